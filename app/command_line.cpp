@@ -1,0 +1,161 @@
+#include "app/command_line.h"
+
+#include "platform/headless/headless_backend.h"
+
+#include <cstdlib>
+
+namespace tastmod {
+
+const char* const usageText =
+    "Tastmod - the keying modulations ASK, FSK and QPSK, interactively\n"
+    "\n"
+    "usage:\n"
+    "  tastmod [--scale N] [--fullscreen] [--mute]\n"
+    "  tastmod --headless [--start-time HH:MM:SS] [--keys SCRIPT | --keys-file FILE]\n"
+    "                     [--screenshot FILE] [--tone-log FILE]\n"
+    "  tastmod --help | --version\n"
+    "\n"
+    "window:\n"
+    "  --scale N             show the 640 x 480 screen N times enlarged (default: as large as fits)\n"
+    "  --fullscreen          start in full screen (Alt+Enter toggles)\n"
+    "  --mute                no sound\n"
+    "headless (no window; a virtual clock that starts at --start-time, default 12:00:00):\n"
+    "  --keys SCRIPT         whitespace-separated tokens: wait:S lets S seconds pass, shot:FILE writes\n"
+    "                        the screen as PNG, Enter Esc Space Tab Backspace Up Down Left Right Home\n"
+    "                        End PgUp PgDn Ins Del F1..F12 type that key, any other token types its\n"
+    "                        characters; the run ends when the script or the program ends\n"
+    "  --keys-file FILE      the script from a file\n"
+    "  --screenshot FILE     write the final screen as PNG\n"
+    "  --tone-log FILE       one line per tone: start (program seconds), Hz, ticks\n"
+    "\n"
+    "exit status: 0 done, 1 a file could not be written or no display, 2 usage error\n";
+
+std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args, std::string& error)
+{
+    CommandLine cl;
+    bool headless = false, windowOption = false, help = false, version = false;
+    bool sawScale = false, sawStart = false;
+
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string arg = args[i];
+        std::optional<std::string> inlineValue;
+        if (arg.rfind("--", 0) == 0) {
+            auto eq = arg.find('=');
+            if (eq != std::string::npos) {
+                inlineValue = arg.substr(eq + 1);
+                arg = arg.substr(0, eq);
+            }
+        }
+        auto value = [&](std::string& out) -> bool {
+            if (inlineValue) {
+                out = *inlineValue;
+                return true;
+            }
+            if (i + 1 >= args.size()) {
+                error = "option " + arg + " needs a value (see tastmod --help)";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        auto once = [&](bool already) {
+            if (already)
+                error = "option " + arg + " given twice";
+            return !already;
+        };
+        auto noValue = [&]() {
+            if (inlineValue)
+                error = "option " + arg + " takes no value";
+            return !inlineValue;
+        };
+        std::string v;
+
+        if (arg == "--help" || arg == "-h") {
+            if (!noValue())
+                return std::nullopt;
+            help = true;
+        } else if (arg == "--version") {
+            if (!noValue())
+                return std::nullopt;
+            version = true;
+        } else if (arg == "--headless") {
+            if (!noValue() || !once(headless))
+                return std::nullopt;
+            headless = true;
+        } else if (arg == "--fullscreen") {
+            if (!noValue() || !once(cl.fullscreen))
+                return std::nullopt;
+            cl.fullscreen = windowOption = true;
+        } else if (arg == "--mute") {
+            if (!noValue() || !once(cl.mute))
+                return std::nullopt;
+            cl.mute = windowOption = true;
+        } else if (arg == "--scale") {
+            if (!once(sawScale) || !value(v))
+                return std::nullopt;
+            char* end = nullptr;
+            long n = std::strtol(v.c_str(), &end, 10);
+            if (v.empty() || *end != '\0' || n < 1 || n > 16) {
+                error = "--scale takes a whole number from 1 to 16, not '" + v + "'";
+                return std::nullopt;
+            }
+            cl.scale = static_cast<int>(n);
+            sawScale = windowOption = true;
+        } else if (arg == "--start-time") {
+            if (!once(sawStart) || !value(v))
+                return std::nullopt;
+            auto t = parseStartTime(v);
+            if (!t) {
+                error = "--start-time takes HH:MM:SS, not '" + v + "'";
+                return std::nullopt;
+            }
+            cl.startOfDaySeconds = *t;
+            sawStart = true;
+        } else if (arg == "--keys") {
+            if (!once(cl.keys.has_value()) || !value(v))
+                return std::nullopt;
+            cl.keys = v;
+        } else if (arg == "--keys-file") {
+            if (!once(cl.keysFile.has_value()) || !value(v))
+                return std::nullopt;
+            cl.keysFile = v;
+        } else if (arg == "--screenshot") {
+            if (!once(cl.screenshot.has_value()) || !value(v))
+                return std::nullopt;
+            cl.screenshot = v;
+        } else if (arg == "--tone-log") {
+            if (!once(cl.toneLog.has_value()) || !value(v))
+                return std::nullopt;
+            cl.toneLog = v;
+        } else {
+            error = "unknown option '" + args[i] + "' (see tastmod --help)";
+            return std::nullopt;
+        }
+    }
+
+    bool headlessOption = sawStart || cl.keys || cl.keysFile || cl.screenshot || cl.toneLog;
+    if (help || version) {
+        if (args.size() != 1) {
+            error = std::string(help ? "--help" : "--version") + " stands alone";
+            return std::nullopt;
+        }
+        cl.mode = help ? CommandLine::Mode::Help : CommandLine::Mode::Version;
+        return cl;
+    }
+    if (cl.keys && cl.keysFile) {
+        error = "give either --keys or --keys-file, not both";
+        return std::nullopt;
+    }
+    if (headless && windowOption) {
+        error = "--scale, --fullscreen and --mute are for the window, not --headless";
+        return std::nullopt;
+    }
+    if (!headless && headlessOption) {
+        error = "--start-time, --keys, --keys-file, --screenshot and --tone-log need --headless";
+        return std::nullopt;
+    }
+    cl.mode = headless ? CommandLine::Mode::Headless : CommandLine::Mode::Window;
+    return cl;
+}
+
+} // namespace tastmod

@@ -1,0 +1,32 @@
+#pragma once
+// The command line:
+//   tastmod [--scale N] [--fullscreen] [--mute]
+//   tastmod --headless [--start-time HH:MM:SS] [--keys SCRIPT | --keys-file FILE] [--screenshot FILE] [--tone-log FILE]
+//   tastmod --help | --version
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tastmod {
+
+struct CommandLine {
+    enum class Mode { Window, Headless, Help, Version };
+    Mode mode = Mode::Window;
+    // window
+    int scale = 0;
+    bool fullscreen = false;
+    bool mute = false;
+    // headless
+    double startOfDaySeconds = 12 * 3600.0;
+    std::optional<std::string> keys;
+    std::optional<std::string> keysFile;
+    std::optional<std::string> screenshot;
+    std::optional<std::string> toneLog;
+};
+
+// Returns nullopt and sets `error` to one line on a usage error.
+std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args, std::string& error);
+
+extern const char* const usageText;
+
+} // namespace tastmod

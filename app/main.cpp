@@ -1,0 +1,11 @@
+#include "app/run.h"
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+int main(int argc, char** argv)
+{
+    std::vector<std::string> args(argv + 1, argv + argc);
+    return tastmod::runTastmod(args, std::cout, std::cerr);
+}

@@ -1,0 +1,113 @@
+#pragma once
+// The services the program draws, reads keys, plays tones and keeps time with. One object per
+// program run; it owns the pen, the text cursor, the kit fonts, the keyboard and the tone queue,
+// and calls the backend for time, keys and showing the screen.
+//
+// Every service call is a step boundary: before it does its work, a trapped key that is pending
+// runs its handler. Coordinates are rounded to the nearest pixel (ties to even); colours count
+// modulo 16.
+#include "platform/backend.h"
+#include "platform/draw_macro.h"
+#include "platform/keyboard.h"
+#include "platform/kit.h"
+#include "platform/screen.h"
+#include "platform/text_grid.h"
+#include "platform/tone_queue.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace tastmod {
+
+// Clock ticks per second of the PC timer.
+inline constexpr double ticksPerSecond = 18.2065;
+
+class Platform {
+public:
+    Platform(Screen& screen, Backend& backend);
+
+    Screen& screen() { return screen_; }
+    Backend& backend() { return backend_; }
+
+    // --- Screen ---------------------------------------------------------------------------
+    void setScreenMode();                           // 640 x 480, 16 colours, text grid 80 x 30
+    void setColours(int foreground);                // background value unchanged
+    void setColours(int foreground, int background);
+    int foregroundColour() const { return foreground_; }
+    void clearScreen();                             // every pixel colour 0
+    void drawLine(double x1, double y1, double x2, double y2, int colour);
+    void drawLine(double x1, double y1, double x2, double y2, int colour, std::uint16_t pattern);
+    void drawBox(double x1, double y1, double x2, double y2, int colour);
+    void fillBox(double x1, double y1, double x2, double y2, int colour);
+    void drawCircle(double x, double y, double radius, int colour);
+    void setPixel(double x, double y);              // in the foreground colour
+    void setPixel(double x, double y, int colour);
+    // The pen: "U D L R G M B N TA C=". "C=" takes a colour role by reference, see colourRef().
+    void drawMacro(std::string_view commands);
+
+    // --- Text grid (ROM font) ---------------------------------------------------------------
+    void locateText(int row, int column);
+    // Writes at the text cursor in the foreground colour, the rest of each cell colour 0.
+    void printText(std::string_view text);          // no line end: the cursor stays after the text
+    void printLine(std::string_view text);          // with line end: the cursor goes to column 1 of the next row
+
+    // --- Kit text ---------------------------------------------------------------------------
+    void kitInit();
+    void kitDefineFont(int id, const GlyphFont& font);
+    void kitText(double y, double x, int colour, int fontId, int spacing, std::string_view text);
+
+    // --- Keyboard ---------------------------------------------------------------------------
+    // Empty when no key is waiting; a character; or NUL + scan code for an extended key.
+    std::string readKey();
+    bool keyWaiting();
+    void keyTrapOn(int trap);                       // 1 F1, 2 F2, 11 cursor up, 31 F12
+    void keyTrapOff(int trap);
+    void setKeyTrapHandler(int trap, std::function<void()> handler);
+    bool keyboardPending(int trap) const { return keyboard_.pending(trap); }
+
+    // --- Sound and time ---------------------------------------------------------------------
+    void playTone(int hz, int ticks);               // queued; waits while the queue is full
+    void waitSeconds(double seconds);               // round(s x 18.2065) clock ticks
+    float clockSeconds();                           // seconds since midnight, in whole ticks
+    double programSeconds() { return backend_.now(); }
+    double randomFraction();                        // in [0, 1), exactly (s >> 1) / 2^31
+    void reseedFromClock();
+    std::uint32_t randomSeed() const { return seed_; }
+    void setRandomSeed(std::uint32_t seed) { seed_ = seed; }
+    // Ends the program once the queued tones have sounded (throws ProgramExit{0}).
+    [[noreturn]] void endProgram();
+
+    const ToneQueue& tones() const { return tones_; }
+
+private:
+    void step();                                    // a step boundary: input and trap handlers
+    void drawn() { idleStreak_ = false; }
+    void emptyPoll();
+    void present();
+    void movePen(double x, double y);
+
+    Screen& screen_;
+    Backend& backend_;
+    Keyboard keyboard_;
+    DrawMacro pen_;
+    TextGrid grid_;
+    Kit kit_;
+    ToneQueue tones_;
+    int foreground_ = 15;
+    std::uint32_t seed_ = 0x50000;
+    bool idleStreak_ = false;
+    unsigned stepsSincePump_ = 0;
+    std::uint64_t presentedChange_ = 0;
+};
+
+// numberToText(1) is " 1", numberToText(-2) "-2"; whole numbers have no decimals.
+std::string numberToText(double value);
+// The number a text starts with (after leading blanks), else 0.
+double textToNumber(std::string_view text);
+
+// Rounds to the nearest integer, ties to the even neighbour.
+int roundHalfEven(double value);
+
+} // namespace tastmod

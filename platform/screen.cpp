@@ -1,0 +1,45 @@
+#include "platform/screen.h"
+
+#include <algorithm>
+
+namespace tastmod {
+
+const std::array<Rgb, 16> standardPalette = {{
+    {0x00, 0x00, 0x00}, {0x00, 0x00, 0xAA}, {0x00, 0xAA, 0x00}, {0x00, 0xAA, 0xAA},
+    {0xAA, 0x00, 0x00}, {0xAA, 0x00, 0xAA}, {0xAA, 0x55, 0x00}, {0xAA, 0xAA, 0xAA},
+    {0x55, 0x55, 0x55}, {0x55, 0x55, 0xFF}, {0x55, 0xFF, 0x55}, {0x55, 0xFF, 0xFF},
+    {0xFF, 0x55, 0x55}, {0xFF, 0x55, 0xFF}, {0xFF, 0xFF, 0x55}, {0xFF, 0xFF, 0xFF},
+}};
+
+Rgb backgroundColour(int value)
+{
+    value &= 63;
+    auto channel = [value](int highBit, int lowBit) {
+        int level = ((value >> highBit) & 1) * 0xAA + ((value >> lowBit) & 1) * 0x55;
+        return static_cast<std::uint8_t>(level);
+    };
+    return {channel(2, 5), channel(1, 4), channel(0, 3)};
+}
+
+Screen::Screen() : pixels_(static_cast<std::size_t>(width * height), 0) {}
+
+void Screen::clear()
+{
+    std::fill(pixels_.begin(), pixels_.end(), std::uint8_t{0});
+    ++changes_;
+}
+
+void Screen::setBackgroundValue(int value)
+{
+    backgroundValue_ = value & 63;
+    ++changes_;
+}
+
+std::array<Rgb, 16> Screen::palette() const
+{
+    auto p = standardPalette;
+    p[0] = backgroundColour(backgroundValue_);
+    return p;
+}
+
+} // namespace tastmod

@@ -1,0 +1,54 @@
+#pragma once
+// The 640 x 480, 16-colour screen as colour numbers in memory, with the background value that
+// colour 0 shows. All primitives draw here; backends only show it.
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace tastmod {
+
+struct Rgb {
+    std::uint8_t r = 0, g = 0, b = 0;
+    friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+
+// The standard 16-colour palette (colour 0 black; the screen shows the background value instead).
+extern const std::array<Rgb, 16> standardPalette;
+// A background value 0..63: bits 2, 1, 0 red, green, blue at 2/3; bits 5, 4, 3 at 1/3.
+Rgb backgroundColour(int value);
+
+class Screen {
+public:
+    static constexpr int width = 640;
+    static constexpr int height = 480;
+
+    Screen();
+
+    std::uint8_t at(int x, int y) const { return pixels_[static_cast<std::size_t>(y * width + x)]; }
+    // Sets a pixel if it lies on the screen; colours count modulo 16.
+    void set(int x, int y, int colour)
+    {
+        if (x < 0 || y < 0 || x >= width || y >= height)
+            return;
+        pixels_[static_cast<std::size_t>(y * width + x)] = static_cast<std::uint8_t>(colour & 15);
+        ++changes_;
+    }
+    void clear();
+
+    int backgroundValue() const { return backgroundValue_; }
+    void setBackgroundValue(int value);
+
+    // Palette as shown now: entry 0 is the background value's colour, 1..15 the standard palette.
+    std::array<Rgb, 16> palette() const;
+
+    const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+    // Grows with every change; backends compare it to present only what changed.
+    std::uint64_t changeCount() const { return changes_; }
+
+private:
+    std::vector<std::uint8_t> pixels_;
+    int backgroundValue_ = 0;
+    std::uint64_t changes_ = 1;
+};
+
+} // namespace tastmod

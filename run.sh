@@ -1,0 +1,6 @@
+#!/usr/bin/env bash
+# Builds Tastmod (installing missing Debian packages first) and starts it; arguments go to the program.
+set -euo pipefail
+cd "$(dirname "$0")"
+tools/setup.sh run >&2
+exec build/tastmod "$@"

@@ -1,0 +1,190 @@
+// The headless command line end to end: script in, PNG and tone log out, exit statuses.
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+namespace tastmod::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Result {
+    int status = -1;
+    std::string out, err;
+};
+
+std::string quote(const std::string& s)
+{
+    std::string q = "'";
+    for (char c : s)
+        q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+std::string slurp(const fs::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+struct CommandLineTest : ::testing::Test {
+    fs::path dir = fs::temp_directory_path() / ("tastmod-cli-" + std::to_string(::getpid()) + "-" +
+                                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    void SetUp() override { fs::create_directories(dir); }
+    void TearDown() override { fs::remove_all(dir); }
+
+    Result run(const std::vector<std::string>& args)
+    {
+        std::string cmd = quote(TASTMOD_BINARY);
+        for (const auto& a : args)
+            cmd += " " + quote(a);
+        cmd += " >" + quote((dir / "stdout").string()) + " 2>" + quote((dir / "stderr").string()) + " </dev/null";
+        int raw = std::system(cmd.c_str());
+        Result r;
+        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        r.out = slurp(dir / "stdout");
+        r.err = slurp(dir / "stderr");
+        return r;
+    }
+};
+
+struct Png {
+    int width = 0, height = 0, colourType = -1, bitDepth = 0;
+    std::vector<png_color> palette;
+    std::vector<std::uint8_t> pixels;
+};
+
+Png readPng(const fs::path& path)
+{
+    Png p;
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f)
+        return p;
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        std::fclose(f);
+        return Png{};
+    }
+    png_init_io(png, f);
+    png_read_info(png, info);
+    p.width = static_cast<int>(png_get_image_width(png, info));
+    p.height = static_cast<int>(png_get_image_height(png, info));
+    p.colourType = png_get_color_type(png, info);
+    p.bitDepth = png_get_bit_depth(png, info);
+    png_colorp pal = nullptr;
+    int n = 0;
+    if (png_get_PLTE(png, info, &pal, &n))
+        p.palette.assign(pal, pal + n);
+    p.pixels.resize(static_cast<std::size_t>(p.width * p.height));
+    std::vector<png_bytep> rows(static_cast<std::size_t>(p.height));
+    for (int y = 0; y < p.height; ++y)
+        rows[static_cast<std::size_t>(y)] = p.pixels.data() + static_cast<std::size_t>(y * p.width);
+    if (p.bitDepth == 8)
+        png_read_image(png, rows.data());
+    png_destroy_read_struct(&png, &info, nullptr);
+    std::fclose(f);
+    return p;
+}
+
+TEST_F(CommandLineTest, WritesTheMenuAsAnIndexedPngWithTheBackgroundInEntryZero)
+{
+    Result r = run({"--headless", "--keys", "wait:1", "--screenshot", (dir / "menu.png").string()});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    Png png = readPng(dir / "menu.png");
+    EXPECT_EQ(png.width, 640);
+    EXPECT_EQ(png.height, 480);
+    EXPECT_EQ(png.colourType, PNG_COLOR_TYPE_PALETTE);
+    ASSERT_EQ(png.palette.size(), 16u);
+    // The default scheme has the background value 63: entry 0 is white; 12 is light red.
+    EXPECT_EQ(png.palette[0].red, 0xFF);
+    EXPECT_EQ(png.palette[0].blue, 0xFF);
+    EXPECT_EQ(png.palette[12].red, 0xFF);
+    EXPECT_EQ(png.palette[12].green, 0x55);
+    ASSERT_EQ(png.pixels.size(), 640u * 480u);
+    EXPECT_EQ(png.pixels[0], 8) << "the screen frame in colForeground (dark grey)";
+    EXPECT_EQ(png.pixels[340 * 640 + 320], 0) << "the menu area is background";
+}
+
+TEST_F(CommandLineTest, ShotsAndToneLogFollowTheScript)
+{
+    // Enter opens the exit question, whose tune is logged; "n" returns to the menu.
+    Result r = run({"--headless", "--keys", "wait:1 shot:" + (dir / "a.png").string() + " Enter wait:1 n wait:1",
+                    "--tone-log", (dir / "tones.txt").string()});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(fs::exists(dir / "a.png"));
+    std::string log = slurp(dir / "tones.txt");
+    std::regex line(R"((\d+\.\d{3}) (\d+) (\d+)\n)");
+    std::vector<std::string> hz;
+    for (auto it = std::sregex_iterator(log.begin(), log.end(), line); it != std::sregex_iterator(); ++it)
+        hz.push_back((*it)[2].str() + ":" + (*it)[3].str());
+    EXPECT_EQ(hz, (std::vector<std::string>{"698:3", "440:3", "1046:5"})) << log;
+}
+
+TEST_F(CommandLineTest, ErrorsGiveTheirExitStatusAndOneLine)
+{
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+    };
+    std::string blocked = (dir / "no" / "such" / "dir" / "x.png").string();
+    const std::vector<Case> cases = {
+        {{"--bogus"}, 2},
+        {{"--headless", "--keys", "wait:abc"}, 2},
+        {{"--headless", "--keys", "wait:"}, 2},
+        {{"--headless", "--keys-file", (dir / "missing.txt").string()}, 2},
+        {{"--headless", "--keys", "a", "--keys-file", "b"}, 2},
+        {{"--headless", "--start-time", "25:00:00"}, 2},
+        {{"--headless", "--scale", "2"}, 2},
+        {{"--scale", "0"}, 2},
+        {{"--headless", "--keys", "wait:1", "--screenshot", blocked}, 1},
+        {{"--headless", "--keys", "wait:0.5 shot:" + blocked + " wait:1"}, 1},
+        {{"--headless", "--keys", "wait:1", "--tone-log", blocked}, 1},
+    };
+    for (const auto& c : cases) {
+        Result r = run(c.args);
+        std::string shown;
+        for (const auto& a : c.args)
+            shown += a + " ";
+        EXPECT_EQ(r.status, c.status) << shown << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << shown << r.err;
+        EXPECT_EQ(r.out, "") << shown;
+    }
+    EXPECT_FALSE(fs::exists(dir / "no"));
+    for (const auto& entry : fs::directory_iterator(dir))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
+}
+
+TEST_F(CommandLineTest, HelpAndVersion)
+{
+    Result help = run({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("--headless"), std::string::npos);
+    Result version = run({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out.rfind("tastmod ", 0), 0u);
+}
+
+TEST_F(CommandLineTest, KeysFileAndStartTimeAreRead)
+{
+    std::ofstream(dir / "script.txt") << "wait:0.5\nshot:" << (dir / "s.png").string() << "\n";
+    Result r = run({"--headless", "--start-time", "08:30:00", "--keys-file", (dir / "script.txt").string()});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(fs::exists(dir / "s.png"));
+}
+
+} // namespace
+} // namespace tastmod::test

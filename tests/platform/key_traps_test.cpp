@@ -1,0 +1,87 @@
+// The keyboard buffer and the key traps: pending presses, reruns, trap off, handlers inside waits.
+#include "support/headless_run.h"
+
+#include <gtest/gtest.h>
+
+namespace tastmod::test {
+namespace {
+
+TEST(KeyTraps, PressWithoutHandlerStaysPendingUntilOneIsInstalled)
+{
+    HeadlessRun r("F1 a wait:10");
+    Platform& p = r.platform;
+    p.keyTrapOn(1);
+    EXPECT_EQ(p.readKey(), "a") << "the trapped F1 never reaches the buffer";
+    int runs = 0;
+    p.setKeyTrapHandler(1, [&] { ++runs; });
+    EXPECT_EQ(runs, 1);
+    p.keyWaiting();
+    EXPECT_EQ(runs, 1) << "one press, one run";
+}
+
+TEST(KeyTraps, SwitchingTheTrapOffDropsAPendingPress)
+{
+    HeadlessRun r("F12 wait:10");
+    Platform& p = r.platform;
+    p.keyTrapOn(31);
+    p.keyWaiting();
+    p.keyTrapOff(31);
+    p.keyTrapOn(31);
+    int runs = 0;
+    p.setKeyTrapHandler(31, [&] { ++runs; });
+    p.waitSeconds(0.2);
+    EXPECT_EQ(runs, 0);
+}
+
+TEST(KeyTraps, UntrappedExtendedKeysReachTheBufferAsNulPlusScanCode)
+{
+    HeadlessRun r("F1 Up F12 Enter wait:10");
+    Platform& p = r.platform;
+    EXPECT_EQ(p.readKey(), std::string("\0;", 2));
+    EXPECT_EQ(p.readKey(), std::string("\0H", 2));
+    EXPECT_EQ(p.readKey(), std::string("\0\x86", 2));
+    EXPECT_EQ(p.readKey(), "\r");
+    EXPECT_EQ(p.readKey(), "");
+}
+
+TEST(KeyTraps, PressesDuringTheHandlerRerunItOnce)
+{
+    // The handler waits 1 s; two more presses come meanwhile; a press after the rerun starts is
+    // another rerun, as when the key is held.
+    HeadlessRun r("Up wait:0.3 Up wait:0.3 Up wait:5");
+    Platform& p = r.platform;
+    p.keyTrapOn(11);
+    p.keyWaiting();   // the first press is pending before the handler exists
+    int runs = 0;
+    p.setKeyTrapHandler(11, [&] {
+        ++runs;
+        p.waitSeconds(1);
+    });
+    EXPECT_EQ(runs, 2);
+    EXPECT_FALSE(p.keyboardPending(11));
+}
+
+TEST(KeyTraps, AHandlerRunsInsideAWaitWhichThenEnds)
+{
+    HeadlessRun r("wait:0.5 F2 wait:10");
+    Platform& p = r.platform;
+    p.keyTrapOn(2);
+    double ranAt = -1;
+    p.setKeyTrapHandler(2, [&] { ranAt = p.programSeconds(); });
+    p.waitSeconds(3);
+    EXPECT_DOUBLE_EQ(ranAt, 0.5);
+    EXPECT_LT(p.programSeconds(), 0.5 + 1.5 / ticksPerSecond);
+}
+
+TEST(KeyTraps, TheBufferHoldsThirtyTwoKeysAndDropsTheRest)
+{
+    HeadlessRun r(std::string(40, 'x') + " wait:10");
+    Platform& p = r.platform;
+    int keys = 0;
+    while (!p.readKey().empty())
+        ++keys;
+    EXPECT_EQ(keys, 32);
+}
+
+} // namespace
+} // namespace tastmod::test

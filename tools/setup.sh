@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that are missing, then configures and builds into build/.
+#   tools/setup.sh run    what building and starting the program needs
+#   tools/setup.sh test   that, plus what the test suite needs (Xvfb and friends for the window test)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build_packages=(g++ cmake make pkg-config libsdl2-dev libpng-dev)
+test_packages=(libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-apps imagemagick)
+
+wanted=("${build_packages[@]}")
+if [ "${1:-run}" = test ]; then
+    wanted+=("${test_packages[@]}")
+fi
+
+missing=()
+for p in "${wanted[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+        missing+=("$p")
+    fi
+done
+
+if [ ${#missing[@]} -gt 0 ]; then
+    install=(apt-get install -y --no-install-recommends "${missing[@]}")
+    if [ "$(id -u)" = 0 ]; then
+        echo "tastmod setup: installing ${missing[*]}"
+        DEBIAN_FRONTEND=noninteractive apt-get update -qq
+        DEBIAN_FRONTEND=noninteractive "${install[@]}"
+    elif command -v sudo >/dev/null 2>&1; then
+        echo "tastmod setup: installing ${missing[*]} (through sudo)"
+        sudo DEBIAN_FRONTEND=noninteractive apt-get update -qq
+        sudo DEBIAN_FRONTEND=noninteractive "${install[@]}"
+    else
+        echo "tastmod setup: these Debian packages are missing; install them as root and run this again:" >&2
+        echo "  apt-get update && ${install[*]}" >&2
+        exit 1
+    fi
+fi
+
+jobs=$(nproc 2>/dev/null || echo 2)
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j"$jobs"
