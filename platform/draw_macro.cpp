@@ -54,6 +54,13 @@ int roundEven(double v)
     return static_cast<int>(std::nearbyint(v));
 }
 
+// A turned move rounds the exact value: cos 120 degrees is -1/2, not the -0.49999999999999978 that
+// the floating-point cosine gives, so a 15-pixel stroke at 120 degrees moves -7.5 -> -8 pixels.
+int roundTurned(double v)
+{
+    return roundEven(std::round(v * 1e6) / 1e6);
+}
+
 class Reader {
 public:
     explicit Reader(std::string_view s) : s_(s) {}
@@ -158,8 +165,8 @@ void DrawMacro::run(Screen& screen, std::string_view commands)
             case 'H': dx = -n; dy = -n; break;
             }
             double a = angle_ * 3.14159265358979323846 / 180.0;
-            to.x = pos_.x + roundEven(dx * std::cos(a) + dy * std::sin(a));
-            to.y = pos_.y + roundEven(dy * std::cos(a) - dx * std::sin(a));
+            to.x = pos_.x + roundTurned(dx * std::cos(a) + dy * std::sin(a));
+            to.y = pos_.y + roundTurned(dy * std::cos(a) - dx * std::sin(a));
             break;
         }
         case 'M': {

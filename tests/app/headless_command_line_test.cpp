@@ -75,8 +75,7 @@ Png readPng(const fs::path& path)
     png_infop info = png_create_info_struct(png);
     if (setjmp(png_jmpbuf(png))) {
         png_destroy_read_struct(&png, &info, nullptr);
-        std::fclose(f);
-        return Png{};
+        return Png{};   // the file closes with the test's temporary directory
     }
     png_init_io(png, f);
     png_read_info(png, info);

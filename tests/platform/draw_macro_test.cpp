@@ -24,7 +24,8 @@ TEST(DrawMacro, VcoSquareOfTheForwardChannelEndsWhereTheCircuitNeedsIt)
     }
     EXPECT_EQ(r.pixel(17, 47), 8);
     EXPECT_EQ(r.pixel(116, 47), 8);
-    EXPECT_EQ(r.pixel(148, 47), 0) << "BR30 moves without drawing";
+    EXPECT_EQ(r.pixel(130, 47), 0) << "BR30 moves through the square without drawing";
+    EXPECT_EQ(r.pixel(146, 47), 8) << "the two strokes meet at the middle of the right side";
     EXPECT_EQ(r.pixel(227, 47), 8);
     EXPECT_EQ(r.pixel(437, 47), 8);
     EXPECT_EQ(r.pixel(438, 47), 0);

@@ -112,7 +112,7 @@ TEST(RomFont, CoversCodePage437InEightBySixteenCells)
                 n += f.glyph(static_cast<std::uint8_t>(code)).pixel(c, r);
         return n;
     };
-    for (int code : {'A', 'z', '?', 168, 132, 148, 129, 142, 153, 154, 225, 196, 217})
+    for (int code : {int{'A'}, int{'z'}, int{'?'}, 168, 132, 148, 129, 142, 153, 154, 225, 196, 217})
         EXPECT_GT(inked(code), 4) << code;
     EXPECT_EQ(inked(' '), 0);
 }
