@@ -1,0 +1,91 @@
+// The three block circuits of the ASK page, one above the other: on-off keying (a switch in front
+// of the carrier generator), binary ASK and the DCF77 modulator (the same modulator figure, 57
+// pixels apart). Each signal line runs from its input terminal at x 15 to the output at x 440.
+#include "shell/program.h"
+
+#include <array>
+
+namespace tastmod {
+namespace {
+
+constexpr auto diagram = &ColourScheme::colDiagram;
+constexpr auto sigA = &ColourScheme::colSignalA;
+constexpr auto sigB = &ColourScheme::colSignalB;
+constexpr auto sigC = &ColourScheme::colSignalC;
+
+struct Terminal {
+    int x, y;
+};
+
+constexpr std::array<Terminal, 6> terminals{{
+    {15, 49}, {15, 106}, {15, 163}, {440, 49}, {440, 106}, {440, 163}}};
+
+// Input line, the box with the open switch, the output line with its arrow head at x 247.
+constexpr std::string_view ookStart = "BM17,49TA0";
+constexpr std::string_view ookFigure =
+    "R150U15R30D50L30U35BR15BD20U10TA120NR15TA0BU10R15R50TA335NL7TA25NL7TA0R190";
+
+// Input line, the box split at half height with the two strokes of the modulator, the output line.
+constexpr std::string_view binaryAskStart = "BM17,106";
+constexpr std::string_view dcf77Start = "BM17,163";
+constexpr std::string_view modulatorFigure =
+    "R150U15TA333NR32TA0R30D50L30U20NR30TA27NR32TA0U15BR30R50TA335NL7TA25NL7TA0R190";
+
+// The two "≈" signs, 3 pixels apart, are the carrier generator in the lower half of each box.
+constexpr std::array<KitLine, 8> ookTexts{{
+    {180, 72, diagram, 32, 1, "≈"_cp},
+    {180, 75, diagram, 32, 1, "≈"_cp},
+    {200, 40, sigA, 32, 1, "0%"},
+    {200, 52, sigA, 32, 1, "100%"},
+    {20, 40, sigA, 32, 1, "PCM-Signal A"},
+    {285, 40, sigA, 32, 1, "OOK = On-Off-Keying"},
+    {255, 52, sigA, 32, 1, "Die Trägerfrequenz wird ein-"_cp},
+    {255, 62, sigA, 32, 1, "und ausgetastet."},
+}};
+
+constexpr std::array<KitLine, 8> binaryAskTexts{{
+    {180, 126, diagram, 32, 1, "≈"_cp},
+    {180, 129, diagram, 32, 1, "≈"_cp},
+    {200, 97, sigB, 32, 1, "0°"_cp},
+    {200, 109, sigB, 32, 1, "180°"_cp},
+    {20, 97, sigB, 32, 1, "PCM-Signal B"},
+    {285, 97, sigB, 32, 1, "Binäre ASK = 2-ASK"_cp},
+    {255, 109, sigB, 32, 1, "Die Phase der Trägerfrequenz"_cp},
+    {255, 119, sigB, 32, 1, "wird umgetastet von 0° → 180°."_cp},
+}};
+
+constexpr std::array<KitLine, 9> dcf77Texts{{
+    {180, 183, diagram, 32, 1, "≈"_cp},
+    {180, 186, diagram, 32, 1, "≈"_cp},
+    {200, 154, sigC, 32, 1, "100%"},
+    {200, 166, sigC, 32, 1, " 25%"},
+    {20, 154, sigC, 32, 1, "PCM-Signal C -> DCF77"},
+    {30, 166, sigC, 32, 1, "Pulsfolge im 1s-Takt"},
+    {275, 154, sigC, 32, 1, "mod. DCF-Signal 77,5kHz"},
+    {255, 166, sigC, 32, 1, "Die Amplitude der Trägerfrequenz"_cp},
+    {255, 176, sigC, 32, 1, "wird umgetastet von 100% → 25% ."_cp},
+}};
+
+} // namespace
+
+void Program::drawAskCircuits()
+{
+    for (const Terminal& t : terminals)
+        sys.drawCircle(t.x, t.y, 2, colDiagram);
+    // The pen keeps this colour for all three figures.
+    sys.drawMacro(colourCommand(colDiagram));
+
+    sys.drawMacro(ookStart);
+    sys.drawMacro(ookFigure);
+    drawKitLines(ookTexts);
+
+    sys.drawMacro(binaryAskStart);
+    sys.drawMacro(modulatorFigure);
+    drawKitLines(binaryAskTexts);
+
+    sys.drawMacro(dcf77Start);
+    sys.drawMacro(modulatorFigure);
+    drawKitLines(dcf77Texts);
+}
+
+} // namespace tastmod

@@ -1,0 +1,175 @@
+// The OOK and binary ASK curves: straight line for OOK zeros, an unbroken sine of 64 periods for
+// ones, binary ASK ones as the mirror image of zeros, and kinks (never jumps) where a bit changes.
+#include "page_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+namespace tastmod::test {
+namespace {
+
+// The rows a curve covers in each column.
+struct ColumnSpan {
+    int top = 1000, bottom = -1;
+};
+
+std::map<int, ColumnSpan> columnSpans(const PixelSet& pixels)
+{
+    std::map<int, ColumnSpan> spans;
+    for (auto [x, y] : pixels) {
+        ColumnSpan& s = spans[x];
+        s.top = std::min(s.top, y);
+        s.bottom = std::max(s.bottom, y);
+    }
+    return spans;
+}
+
+// Every column from 15 to 447 has a point, and neighbouring columns touch.
+void expectUnbroken(const PixelSet& pixels)
+{
+    auto spans = columnSpans(pixels);
+    ASSERT_EQ(spans.size(), 433u);
+    EXPECT_EQ(spans.begin()->first, 15);
+    EXPECT_EQ(spans.rbegin()->first, 447);
+    for (int x = 16; x <= 447; ++x) {
+        const ColumnSpan& a = spans[x - 1];
+        const ColumnSpan& b = spans[x];
+        EXPECT_TRUE(b.top <= a.bottom + 1 && a.top <= b.bottom + 1) << "gap between columns " << x - 1 << " and " << x;
+    }
+}
+
+// Runs of columns that reach the row y.
+int runsReaching(const PixelSet& pixels, int y)
+{
+    int runs = 0;
+    bool inRun = false;
+    for (int x = 15; x <= 447; ++x) {
+        bool reaches = pixels.count({x, y}) > 0;
+        runs += reaches && !inRun;
+        inRun = reaches;
+    }
+    return runs;
+}
+
+PixelSet ookCurve(std::string_view bits)
+{
+    StartedProgram run;
+    run.program.pcmA = pcm(bits);
+    run.program.drawOokOscillogram();
+    return pixelsOf(run.screen, 0, 218, 639, 340, run.program.colSignalA);
+}
+
+PixelSet binaryAskCurve(std::string_view bits)
+{
+    StartedProgram run;
+    run.program.pcmB = pcm(bits);
+    run.program.drawBinaryAskOscillogram();
+    return pixelsOf(run.screen, 0, 300, 639, 420, run.program.colSignalB);
+}
+
+TEST(OokOscillogram, ZerosAreAStraightLineOnTheBaseLine)
+{
+    PixelSet expected;
+    for (int x = 15; x <= 447; ++x)
+        expected.insert({x, 277});
+    EXPECT_EQ(ookCurve("00000000"), expected);
+}
+
+TEST(OokOscillogram, OnesAreAnUnbrokenSineOf64Periods)
+{
+    PixelSet curve = ookCurve("11111111");
+    expectUnbroken(curve);
+    auto [top, bottom] = std::minmax_element(curve.begin(), curve.end(),
+                                             [](auto a, auto b) { return a.second < b.second; });
+    EXPECT_EQ(top->second, 265);
+    EXPECT_EQ(bottom->second, 289);
+    EXPECT_EQ(runsReaching(curve, 265), 64);
+    EXPECT_EQ(runsReaching(curve, 289), 64);
+}
+
+TEST(OokOscillogram, EachBitKeysItsOwnCell)
+{
+    PixelSet curve = ookCurve("01000010");
+    auto spans = columnSpans(curve);
+    for (int k = 1; k <= 8; ++k) {
+        const bool on = k == 2 || k == 7;
+        // Inside the cell, away from the shared border columns.
+        for (int x = 15 + 54 * (k - 1) + 2; x <= 15 + 54 * k - 2; ++x) {
+            if (!on) {
+                EXPECT_EQ(spans[x].top, 277) << "x " << x;
+                EXPECT_EQ(spans[x].bottom, 277) << "x " << x;
+            }
+        }
+        if (on) {
+            PixelSet cell;
+            for (auto p : curve)
+                if (p.first >= 15 + 54 * (k - 1) && p.first <= 15 + 54 * k)
+                    cell.insert(p);
+            EXPECT_EQ(runsReaching(cell, 265), 8) << "bit " << k;
+        }
+    }
+}
+
+TEST(OokOscillogram, TheSameAfterAnotherCurveLeftItsState)
+{
+    StartedProgram run;
+    run.program.pcmA = pcm("10110011");
+    run.program.drawOokOscillogram();
+    const auto first = run.screen.pixels();
+
+    // What another page's curve may leave behind.
+    run.platform.clearScreen();
+    run.program.carrierPhase = 1.3f;
+    run.program.carrierAmplitude = 5;
+    run.program.carrierPeriod = 3.1f;
+    run.program.cellX = 200;
+    run.program.drawOokOscillogram();
+    EXPECT_EQ(run.screen.pixels(), first);
+}
+
+TEST(BinaryAskOscillogram, OnesMirrorZerosAboutTheBaseLine)
+{
+    PixelSet zeros = binaryAskCurve("00000000");
+    PixelSet ones = binaryAskCurve("11111111");
+    expectUnbroken(zeros);
+    expectUnbroken(ones);
+    PixelSet mirrored;
+    for (auto [x, y] : zeros)
+        mirrored.insert({x, 2 * 352 - y});
+    EXPECT_EQ(ones, mirrored);
+    EXPECT_EQ(columnSpans(zeros)[17].top < 352, true);   // phase 0 rises first
+    EXPECT_EQ(columnSpans(ones)[17].bottom > 352, true);  // phase 180° falls first
+}
+
+TEST(BinaryAskOscillogram, ABitChangeIsAKinkNeverAJump)
+{
+    PixelSet curve = binaryAskCurve("10101010");
+    expectUnbroken(curve);
+    auto spans = columnSpans(curve);
+    for (int border = 69; border <= 393; border += 54) {
+        SCOPED_TRACE(border);
+        EXPECT_EQ(curve.count({border, 352}), 1u);
+        // Both sides of the border lie on the same side of the base line: the slope reverses.
+        const bool leftAbove = spans[border - 2].bottom < 352;
+        const bool rightAbove = spans[border + 2].bottom < 352;
+        const bool leftBelow = spans[border - 2].top > 352;
+        const bool rightBelow = spans[border + 2].top > 352;
+        EXPECT_TRUE((leftAbove && rightAbove) || (leftBelow && rightBelow));
+    }
+}
+
+TEST(BinaryAskOscillogram, KeepsItsAmplitudeForEveryBit)
+{
+    PixelSet curve = binaryAskCurve("01100110");
+    auto [top, bottom] = std::minmax_element(curve.begin(), curve.end(),
+                                             [](auto a, auto b) { return a.second < b.second; });
+    EXPECT_EQ(top->second, 340);
+    EXPECT_EQ(bottom->second, 364);
+    EXPECT_EQ(runsReaching(curve, 340), 64);
+}
+
+} // namespace
+} // namespace tastmod::test

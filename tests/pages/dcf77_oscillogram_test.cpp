@@ -1,0 +1,117 @@
+// The DCF77 curve and its time marks: the reduction lasts a quarter of a second for a 0 and half
+// of it for a 1, and only the first second and the first later one that differs are marked.
+#include "page_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace tastmod::test {
+namespace {
+
+struct MarkedSecond {
+    int start;          // long lines at start and start + 54
+    int reductionEnd;   // the short line
+    const char* length; // "0,1s" or "0,2s"
+};
+
+// The marks drawn by hand at their expected places, in the diagram colour.
+PixelSet expectedMarks(const std::vector<MarkedSecond>& seconds)
+{
+    StartedProgram run;
+    Platform& sys = run.platform;
+    const int grey = run.program.colDiagram;
+    for (const MarkedSecond& s : seconds) {
+        sys.drawLine(s.start, 431, s.start, 461, grey);
+        sys.drawLine(s.start + 54, 431, s.start + 54, 461, grey);
+        sys.kitText(453, s.start + 15, grey, 32, 1, "T=1s");
+        sys.drawLine(s.reductionEnd, 431, s.reductionEnd, 441, grey);
+        sys.kitText(443, s.start + 2, grey, 32, 1, s.length);
+    }
+    return pixelsOf(run.screen, 0, 428, 639, 463, grey);
+}
+
+PixelSet drawnMarks(std::string_view pulses)
+{
+    StartedProgram run;
+    run.program.pcmC = pcm(pulses);
+    run.program.drawDcf77Oscillogram();
+    return pixelsOf(run.screen, 0, 428, 639, 463, run.program.colDiagram);
+}
+
+TEST(Dcf77Oscillogram, MarksTheFirstSecondAndTheFirstThatDiffers)
+{
+    struct Case {
+        const char* pulses;
+        std::vector<MarkedSecond> marked;
+    };
+    const Case cases[] = {
+        {"00000000", {{15, 28, "0,1s"}}},
+        {"11111111", {{15, 42, "0,2s"}}},
+        {"01000000", {{15, 28, "0,1s"}, {69, 96, "0,2s"}}},
+        {"01111111", {{15, 28, "0,1s"}, {69, 96, "0,2s"}}},
+        {"11111110", {{15, 42, "0,2s"}, {393, 406, "0,1s"}}},
+        {"00011010", {{15, 28, "0,1s"}, {177, 204, "0,2s"}}},
+        {"11001111", {{15, 42, "0,2s"}, {123, 136, "0,1s"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pulses);
+        EXPECT_EQ(drawnMarks(c.pulses), expectedMarks(c.marked));
+    }
+}
+
+// Highest point of the curve over the columns x1..x2.
+int curveTop(const PixelSet& curve, int x1, int x2)
+{
+    int top = 1000;
+    for (auto [x, y] : curve)
+        if (x >= x1 && x <= x2)
+            top = std::min(top, y);
+    return top;
+}
+
+TEST(Dcf77Oscillogram, ReductionLastsAQuarterOrHalfOfTheSecond)
+{
+    StartedProgram run;
+    run.program.pcmC = pcm("01100010");
+    run.program.drawDcf77Oscillogram();
+    const PixelSet curve = pixelsOf(run.screen, 0, 405, 639, 449, run.program.colSignalC);
+    for (int k = 1; k <= 8; ++k) {
+        SCOPED_TRACE(k);
+        const int start = 15 + 54 * (k - 1);
+        const int reduction = "01100010"[k - 1] == '1' ? 27 : 13;
+        // The column where the amplitude changes holds points of both parts.
+        EXPECT_EQ(curveTop(curve, start, start + reduction - 1), 427 - 3);
+        EXPECT_EQ(curveTop(curve, start + reduction + 1, start + 54), 427 - 12);
+    }
+    // One point or more in every column from 15 to 447, nothing outside.
+    std::set<int> columns;
+    for (auto p : curve)
+        columns.insert(p.first);
+    EXPECT_EQ(columns.size(), 433u);
+    EXPECT_EQ(*columns.begin(), 15);
+    EXPECT_EQ(*columns.rbegin(), 447);
+}
+
+TEST(Dcf77Oscillogram, OldLabelsGoWhenItIsDrawnAgain)
+{
+    StartedProgram run;
+    run.program.pcmC = pcm("01000000");
+    run.program.drawDcf77Oscillogram();
+    run.program.pcmC = pcm("00000000");
+    run.program.drawDcf77Oscillogram();
+    // The labels of the second second are gone; its lines above the strip are the renewal's to wipe.
+    const int grey = run.program.colDiagram;
+    EXPECT_EQ(pixelsOf(run.screen, 0, 441, 639, 463, grey), [&] {
+        PixelSet marks = expectedMarks({{15, 28, "0,1s"}});
+        PixelSet strip;
+        for (auto p : marks)
+            if (p.second >= 441)
+                strip.insert(p);
+        return strip;
+    }());
+}
+
+} // namespace
+} // namespace tastmod::test

@@ -1,0 +1,147 @@
+// The entry of a PCM signal: keys become bits in the order typed, "0" is the only 0, Enter leaves
+// at once, and the blinking prompt leaves nothing behind.
+#include "page_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace tastmod::test {
+namespace {
+
+TEST(PcmEntry, KeysTypedAheadGiveTheBitsInOrder)
+{
+    StartedProgram run("10110010 wait:600");
+    run.program.enterPcmA();
+    EXPECT_EQ(bitsOf(run.program.pcmA), "10110010");
+    for (int k = 1; k <= 8; ++k) {
+        const bool block = run.pixel(15 + 54 * (k - 1) + 27, 237) == run.program.colSignalA;
+        EXPECT_EQ(block, "10110010"[k - 1] == '1') << "bit " << k;
+    }
+}
+
+TEST(PcmEntry, EveryKeyButZeroIsAOne)
+{
+    // Cursor up is no trap during the entry, F5 delivers two characters, F12 goes to its trap.
+    StartedProgram run("0 Up a Space Esc F12 F5 0 Right wait:600");
+    run.program.enterPcmA();
+    EXPECT_EQ(bitsOf(run.program.pcmA), "01111101");
+    EXPECT_EQ(run.program.bitText, "1");
+}
+
+TEST(PcmEntry, SignalBGoesToRowB)
+{
+    StartedProgram run("00001111 wait:600");
+    run.program.enterPcmB();
+    EXPECT_EQ(bitsOf(run.program.pcmB), "00001111");
+    EXPECT_EQ(run.program.channelLetter, "B");
+    // Blocks over columns 231..447, the line of the zeros from 15 up to the first block.
+    EXPECT_EQ(run.count(15, 301, 447, 321, run.program.colSignalB), 217 * 21 + 216);
+    EXPECT_EQ(run.count(0, 218, 639, 262, run.program.colSignalB), 0);
+}
+
+TEST(PcmEntry, EnterAsFirstKeyLeavesWithAnEmptyRow)
+{
+    StartedProgram run("Enter 1 wait:600");
+    EXPECT_THROW(run.program.enterPcmA(), MenuJump);
+    // Neither a cell nor a left-over "?" in the signal area.
+    EXPECT_EQ(run.count(0, 218, 456, 462, run.program.colSignalA), 0);
+    EXPECT_EQ(bitsOf(run.program.pcmA), "00000000");
+    // The key after Enter stays for the menu.
+    EXPECT_TRUE(run.platform.keyWaiting());
+}
+
+TEST(PcmEntry, EnterAfterSomeBitsLeavesThemDrawn)
+{
+    StartedProgram run("110 Enter wait:600");
+    EXPECT_THROW(run.program.enterPcmA(), MenuJump);
+    EXPECT_EQ(bitsOf(run.program.pcmA), "11000000");
+    // Two blocks over columns 15..123, then the zero line up to 177.
+    EXPECT_EQ(run.count(15, 227, 447, 247, run.program.colSignalA), 109 * 21 + 54);
+}
+
+TEST(PcmEntry, NoPromptRemainsInAFinishedRow)
+{
+    StartedProgram entered("01100101 wait:600");
+    entered.program.enterPcmA();
+
+    StartedProgram drawn;
+    drawn.program.setRowA();
+    for (char bit : std::string_view("01100101")) {
+        drawn.program.bitText = std::string(1, bit);
+        if (bit == '0')
+            drawn.program.drawPcmBit0();
+        else
+            drawn.program.drawPcmBit1();
+    }
+    const int colour = entered.program.colSignalA;
+    EXPECT_EQ(pixelsOf(entered.screen, 0, 17, 639, 479, colour), pixelsOf(drawn.screen, 0, 17, 639, 479, colour));
+}
+
+// The screen while the first "?" is shown, caught by a trap handler in the middle of the blink.
+struct BlinkCapture {
+    std::vector<std::uint8_t> pixels;
+    std::string letter;
+    bool captionShown = false;
+};
+
+BlinkCapture captureFirstBlink(int page, void (Program::*enter)())
+{
+    // The first cycle reads at 0, shows from 0.11 s to 0.22 s; F12 at 0.15 s catches it.
+    StartedProgram run("wait:0.15 F12 wait:1 00000000 wait:600", page);
+    BlinkCapture capture;
+    run.platform.setKeyTrapHandler(31, [&] { capture.pixels = run.screen.pixels(); });
+    (run.program.*enter)();
+    capture.letter = run.program.channelLetter;
+    const int colour = enter == &Program::enterPcmA ? run.program.colSignalA : run.program.colSignalB;
+    capture.captionShown = run.count(458, 218, 639, 320, colour) > 0;
+    return capture;
+}
+
+int countIn(const std::vector<std::uint8_t>& pixels, int x1, int y1, int x2, int y2, int colour)
+{
+    int n = 0;
+    for (int y = y1; y <= y2; ++y)
+        for (int x = x1; x <= x2; ++x)
+            n += pixels[static_cast<std::size_t>(y * 640 + x)] == colour;
+    return n;
+}
+
+TEST(PcmEntry, PromptBlinksInTheCellAndTheLetterInTheBottomBar)
+{
+    struct Case {
+        int page;
+        void (Program::*enter)();
+        int labelY;
+        const char* letter;
+        bool captions;
+    };
+    const Case cases[] = {
+        {1, &Program::enterPcmA, 249, "A", false},
+        {1, &Program::enterPcmB, 324, "B", false},
+        {2, &Program::enterPcmA, 249, "A", false},
+        {3, &Program::enterPcmA, 249, "L", true},
+        {3, &Program::enterPcmB, 324, "R", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.letter);
+        BlinkCapture capture = captureFirstBlink(c.page, c.enter);
+        ASSERT_FALSE(capture.pixels.empty());
+        EXPECT_EQ(capture.letter, c.letter);
+        EXPECT_EQ(capture.captionShown, c.captions);
+
+        // What the "?" and the letter look like on their own, for comparison.
+        StartedProgram reference;
+        const int colour = c.enter == &Program::enterPcmA ? reference.program.colSignalA : reference.program.colSignalB;
+        reference.platform.kitText(c.labelY, 40, colour, 35, 1, "?");
+        reference.platform.kitText(466, 360, colour, 31, 1, c.letter);
+        EXPECT_EQ(countIn(capture.pixels, 15, c.labelY, 69, c.labelY + 12, colour),
+                  reference.count(15, c.labelY, 69, c.labelY + 12, colour));
+        EXPECT_GT(reference.count(15, c.labelY, 69, c.labelY + 12, colour), 0);
+        EXPECT_EQ(countIn(capture.pixels, 340, 464, 400, 478, colour), reference.count(340, 464, 400, 478, colour));
+        EXPECT_GT(reference.count(340, 464, 400, 478, colour), 0);
+    }
+}
+
+} // namespace
+} // namespace tastmod::test
