@@ -1,0 +1,72 @@
+// The colour menu in the lower box of the menu screen: five schemes, one key each. Only the
+// lower-case letters (and Enter) select; any other key leaves the scheme as it is. Either way
+// the menu is drawn anew.
+#include "shell/program.h"
+
+#include <array>
+
+namespace tastmod {
+namespace {
+
+constexpr auto fg = &ColourScheme::colForeground;
+
+constexpr std::array<KitLine, 13> colourMenuLines{{
+    {30, 360, fg, 31, 1, "* Farbdarstellung in vollen Farben                        "},
+    {30, 375, fg, 31, 1, "* Druckfarben Schwarz auf Weiß -  einfarbig               "_cp},
+    {30, 390, fg, 31, 1, "* Druckfarben Weiß auf schwarz -  einfarbig               "_cp},
+    {30, 405, fg, 31, 1, "* Hintergrund schwarz, sonst farbig  "},
+    {30, 420, fg, 31, 1, "* Hintergrund weiß,    sonst farbig für Windows-Farbdruck "_cp},
+    // The key column; arrowhead, "─" and "┘" make the Enter key symbol.
+    {470, 360, fg, 31, 1, "=  RETURN = "},
+    {558, 363, fg, 31, 1, "\x07"},
+    {562, 360, fg, 31, 1, "─"_cp},
+    {568, 359, fg, 31, 1, "┘"_cp},
+    {470, 375, fg, 31, 1, "=  s "},
+    {470, 390, fg, 31, 1, "=  w "},
+    {470, 405, fg, 31, 1, "=  f "},
+    {470, 420, fg, 31, 1, "=  c "},
+}};
+
+struct SchemeKey {
+    std::string_view key;
+    void (Program::*select)();
+};
+
+constexpr std::array<SchemeKey, 5> schemeKeys{{
+    {"\x0d", &Program::schemeFullColour},
+    {"s", &Program::schemePrintBlackOnWhite},
+    {"w", &Program::schemePrintWhiteOnBlack},
+    {"f", &Program::schemeBlackBackground},
+    {"c", &Program::schemeWhiteBackground},
+}};
+
+} // namespace
+
+void Program::colourMenu()
+{
+    sys.fillBox(1, 342, 638, 462, colBackground);
+    drawKitLines(colourMenuLines);
+    sys.drawLine(0, 463, 639, 463, colForeground);
+
+    std::string key;
+    while (key.empty()) {
+        key = sys.readKey();
+        sys.kitText(390, 560, colSignalB, 31, 0, "?");
+        sys.waitSeconds(0.2);
+        sys.kitText(390, 560, colBackground, 31, 0, "?");
+        sys.kitText(390, 560, colSignalC, 31, 0, "¿"_cp);
+        sys.waitSeconds(0.2);
+        sys.kitText(390, 560, colBackground, 31, 0, "¿"_cp);
+    }
+
+    // The key is echoed in the text foreground the menu screen left behind (the highlight colour).
+    sys.locateText(27, 73);
+    sys.printText(key);
+    for (const SchemeKey& choice : schemeKeys)
+        if (key == choice.key)
+            (this->*choice.select)();
+    sys.fillBox(1, 342, 638, 462, colBackground);
+    goToMenu();
+}
+
+} // namespace tastmod

@@ -1,0 +1,46 @@
+// The exit question, drawn into the empty lower box of the menu screen. "j", "J" and Enter end
+// the program after the farewell tune; "n" and "N" go back to the menu. Other keys are ignored:
+// the question keeps waiting.
+#include "shell/program.h"
+
+#include <array>
+
+namespace tastmod {
+namespace {
+
+constexpr auto sigB = &ColourScheme::colSignalB;
+
+// The question, with the Enter key symbol (arrowhead, "─", "┘") in the gap after "oder".
+constexpr std::array<KitLine, 4> question{{
+    {50, 440, sigB, 31, 1, "=>    Wollen Sie das Programm wirklich verlassen  j oder      / n  ? "},
+    {425, 443, sigB, 31, 1, "\x07"},
+    {429, 440, sigB, 31, 1, "─"_cp},
+    {435, 439, sigB, 31, 1, "┘"_cp},
+}};
+
+} // namespace
+
+void Program::exitQuestion()
+{
+    exitQuestionTune();
+    drawKitLines(question);
+    for (;;) {
+        std::string key = sys.readKey();
+        sys.kitText(440, 560, colSignalB, 31, 0, "?");
+        sys.waitSeconds(0.2);
+        sys.kitText(440, 560, colBackground, 31, 0, "?");
+        sys.kitText(440, 560, colSignalB, 31, 0, "¿"_cp);
+        sys.waitSeconds(0.2);
+        sys.kitText(440, 560, colBackground, 31, 0, "¿"_cp);
+        if (key == "\x0d")
+            key = "j";
+        if (key == "j" || key == "J") {
+            farewellTune();
+            sys.endProgram();
+        }
+        if (key == "n" || key == "N")
+            goToMenu();
+    }
+}
+
+} // namespace tastmod

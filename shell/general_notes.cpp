@@ -1,0 +1,38 @@
+// F1: general notes in the lower box of the menu screen, until any key. The closing key is
+// consumed; the wait that F1 interrupted goes on afterwards with an empty lower box.
+#include "shell/program.h"
+
+#include <array>
+
+namespace tastmod {
+namespace {
+
+constexpr auto fg = &ColourScheme::colForeground;
+
+constexpr std::array<KitLine, 4> generalNotes{{
+    {5, 345, fg, 35, 1, "* Ein interaktives Lernprogramm zu den Tastmodulationen ASK - FSK - QPSK.         "},
+    {5, 356, fg, 35, 1, "  Die Tastmodulationen stellen die in HF-Impulse umgesetzten PCM-Signale dar. In diesem Programm können"_cp},
+    {5, 367, fg, 35, 1, "  Sie die PCM-Kombinationen bei jeder Modulationsart selbst wählen und dann nach Vorgabe in der Task-  "_cp},
+    {5, 378, fg, 35, 1, "  Leiste weiter verändern, um die Zusammenhänge genau zu beobachten.         "_cp},
+}};
+
+} // namespace
+
+void Program::showGeneralNotes()
+{
+    sys.fillBox(1, 342, 638, 462, colBackground);
+    drawKitLines(generalNotes);
+    closeNotesScreen();
+}
+
+void Program::closeNotesScreen()
+{
+    sys.kitText(466, 5, colHighlight, 31, 0, "-> Weiter mit beliebiger Taste !");
+    while (sys.readKey().empty()) {
+    }
+    sys.fillBox(1, 342, 638, 462, colBackground);
+    // Only the closing line goes; the product line from x 222 on stays.
+    sys.fillBox(1, 464, 200, 478, colBar);
+}
+
+} // namespace tastmod

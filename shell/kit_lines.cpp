@@ -1,0 +1,12 @@
+// Tables of kit texts, drawn in order with the colours their roles hold at the moment of drawing.
+#include "shell/program.h"
+
+namespace tastmod {
+
+void Program::drawKitLines(std::span<const KitLine> lines)
+{
+    for (const KitLine& line : lines)
+        sys.kitText(line.y, line.x, this->*line.colour, line.font, line.spacing, line.text);
+}
+
+} // namespace tastmod

@@ -1,0 +1,85 @@
+// The main menu screen, and the frame and product line that the pages share with it.
+//
+//   title bar      (1,1)-(638,15)      bar colour, title text
+//   menu area      y 17 to 340         text-grid lines and the prompt
+//   dividing line  y 341
+//   lower box      (1,342)-(638,462)   empty here; colour menu, notes and exit question use it
+//   bottom bar     (1,464)-(638,478)   bar colour, product line
+#include "shell/program.h"
+
+#include <array>
+
+namespace tastmod {
+namespace {
+
+struct GridLine {
+    int row = 0;
+    std::string_view text;
+};
+
+// Column 3, in the foreground colour.
+constexpr std::array<GridLine, 11> modulationList{{
+    {3, "Amplitudentastung"},
+    {4, "  ASK  Amplitude Shift Keying                =  1"},
+    {5, "       Beispiele: On-Off-Keying          "},
+    {6, "                  2ASK und DCF77         "},
+    {8, "Frequenzumtastung                        "},
+    {9, "  FSK  Frequency Shift Keying                =  2"},
+    {10, "       Beispiele: V.21 u. V.23           "},
+    {12, "Phasenumtastung                          "},
+    {13, "  PSK  Phase Shift Keying                "},
+    {14, "  QPSK Quadratur Phase Shift Keying          =  3"},
+    {15, "       Beispiele: ADR/DAB/NICAM/WLAN 2MBit/s "},
+}};
+
+// Column 24, in the highlight colour.
+constexpr std::array<GridLine, 4> choiceLines{{
+    {18, "            Farbauswahl =  f"},
+    {19, "    Allgemeine Hinweise = F1"},
+    {20, "Hinweise zum Ausdrucken = F2"},
+    {21, "           Programmende = <─┘"_cp},
+}};
+
+constexpr KitLine title{
+    45, 2, &ColourScheme::colForeground, 31, 1,
+    ">>>>>    Darstellung der wichtigsten Tastmodulationen  ASK - FSK - QPSK    <<<<< "};
+
+} // namespace
+
+void Program::drawScreenFrame()
+{
+    sys.drawBox(0, 0, 639, 479, colForeground);
+    sys.drawLine(0, 16, 639, 16, colForeground);
+    sys.drawLine(0, 463, 639, 463, colForeground);
+}
+
+void Program::drawProductLine()
+{
+    sys.kitText(466, 222, colProductLine, 31, 1, "ein »Kavelin\x0d" "« -Programm"_cp);
+}
+
+void Program::drawMenuScreen()
+{
+    sys.setColours(colForeground, colBackground);
+    drawScreenFrame();
+    sys.fillBox(1, 1, 638, 15, colBar);
+    sys.fillBox(1, 464, 638, 478, colBar);
+    drawKitLines({&title, 1});
+    // Only the menu shows the product line in the foreground colour; F12 redraws it in signal A's.
+    colProductLine = colForeground;
+    drawProductLine();
+    colProductLine = colSignalA;
+    sys.drawLine(0, 341, 639, 341, colForeground);
+    for (const GridLine& line : modulationList) {
+        sys.locateText(line.row, 3);
+        sys.printLine(line.text);
+    }
+    // The choice lines, "Auswahl:" and the prompt are all in the highlight colour.
+    sys.setColours(colHighlight);
+    for (const GridLine& line : choiceLines) {
+        sys.locateText(line.row, 24);
+        sys.printLine(line.text);
+    }
+}
+
+} // namespace tastmod

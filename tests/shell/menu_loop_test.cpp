@@ -1,0 +1,84 @@
+// The menu's key dispatch and its timing: one key a 0.4 s cycle, acted on at the cycle's end.
+#include "shell_checks.h"
+
+#include "platform/platform.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace tastmod::test {
+namespace {
+
+constexpr double cycleSeconds = 8 / ticksPerSecond;   // two waits of 0.2 s, 4 ticks each
+const int signalB = 12;                                // the exit question's colour, default scheme
+
+class ExitQuestionKey : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ExitQuestionKey, OpensTheExitQuestion)
+{
+    HeadlessRun run(std::string("wait:0.5 ") + GetParam() + " wait:2");
+    run.run();
+    EXPECT_EQ(notesPlayed(run), exitQuestionNotes);
+    EXPECT_GT(questionPixels(run, signalB), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Menu, ExitQuestionKey,
+                         ::testing::Values("Enter", "Space", "Esc", "0", "x", "a", "Down", "F5", "F11", "-"));
+
+TEST(Menu, KeyTypedDuringACycleActsAtTheEndOfTheNextCycle)
+{
+    // The first cycle reads at t 0 and finds nothing; the key is read at the start of the second
+    // cycle and the exit question starts, with its tune, when that cycle ends.
+    HeadlessRun run("wait:0.1 Space wait:2");
+    run.run();
+    ASSERT_FALSE(run.backend.toneLog().empty());
+    EXPECT_NEAR(run.backend.toneLog().front().start, 2 * cycleSeconds, 1e-9);
+}
+
+TEST(Menu, KeysTypedAheadAreTakenOneACycle)
+{
+    // "4" and "5" name no page and are passed over, one cycle each; the blank then opens the
+    // exit question at the end of the fourth cycle.
+    HeadlessRun run("wait:0.1 45 Space wait:3");
+    run.run();
+    ASSERT_FALSE(run.backend.toneLog().empty());
+    EXPECT_NEAR(run.backend.toneLog().front().start, 4 * cycleSeconds, 1e-9);
+    EXPECT_EQ(notesPlayed(run), exitQuestionNotes);
+}
+
+class DigitWithoutPage : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(DigitWithoutPage, IsIgnoredAndLeavesTheNotesArmed)
+{
+    // F1 still works after the digit, and the menu keeps blinking underneath.
+    HeadlessRun run(std::string("wait:0.5 ") + GetParam() + " wait:1 F1 wait:1");
+    run.run();
+    EXPECT_TRUE(run.backend.toneLog().empty());
+    const int fg = run.program.colForeground, highlight = run.program.colHighlight;
+    EXPECT_GT(run.count(5, 345, 638, 390, fg), 0) << "general notes in the lower box";
+    EXPECT_GT(run.count(5, 466, 200, 478, highlight), 0) << "closing line of the notes";
+    EXPECT_EQ(run.count(0, 341, 639, 341, fg), 640) << "the menu is still there";
+}
+
+INSTANTIATE_TEST_SUITE_P(Menu, DigitWithoutPage, ::testing::Values("4", "5", "6", "7", "8", "9"));
+
+TEST(Menu, DigitWithoutPageKeepsTheMenuWaitingForAChoice)
+{
+    HeadlessRun run("wait:0.5 9 wait:1 f wait:1");
+    run.run();
+    EXPECT_GT(run.count(30, 360, 300, 371, run.program.colForeground), 0) << "the colour menu opened";
+}
+
+TEST(Menu, LowerCaseAndUpperCaseFOpenTheColourMenu)
+{
+    for (const char* key : {"f", "F"}) {
+        HeadlessRun run(std::string("wait:0.5 ") + key + " wait:1");
+        run.run();
+        EXPECT_GT(run.count(30, 360, 300, 371, run.program.colForeground), 0) << key;
+        EXPECT_TRUE(run.backend.toneLog().empty()) << key;
+    }
+}
+
+} // namespace
+} // namespace tastmod::test
