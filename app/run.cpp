@@ -9,6 +9,7 @@
 #include "platform/sdl/window_backend.h"
 #endif
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -41,10 +42,13 @@ int runHeadless(const CommandLine& cl, std::ostream& err)
     if (cl.keys) {
         text = *cl.keys;
     } else if (cl.keysFile) {
+        std::error_code ec;
         std::ifstream in(*cl.keysFile, std::ios::binary);
         std::stringstream buffer;
-        if (in)
+        if (in && !std::filesystem::is_directory(*cl.keysFile, ec))
             buffer << in.rdbuf();
+        else
+            in.setstate(std::ios::failbit);
         if (!in || in.bad()) {
             err << "tastmod: cannot read key script " << *cl.keysFile << '\n';
             return 2;

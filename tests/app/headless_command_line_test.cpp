@@ -145,6 +145,7 @@ TEST_F(CommandLineTest, ErrorsGiveTheirExitStatusAndOneLine)
         {{"--headless", "--keys", "wait:abc"}, 2},
         {{"--headless", "--keys", "wait:"}, 2},
         {{"--headless", "--keys-file", (dir / "missing.txt").string()}, 2},
+        {{"--headless", "--keys-file", dir.string()}, 2},
         {{"--headless", "--keys", "a", "--keys-file", "b"}, 2},
         {{"--headless", "--start-time", "25:00:00"}, 2},
         {{"--headless", "--scale", "2"}, 2},
