@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build_packages=(g++ cmake make pkg-config libsdl2-dev libpng-dev)
-test_packages=(libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-apps imagemagick)
+test_packages=(libgtest-dev libbenchmark-dev xvfb xdotool x11-apps imagemagick python3)
 
 wanted=("${build_packages[@]}")
 if [ "${1:-run}" = test ]; then

@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# CPU use of the window program while it waits, measured for the whole process (all threads)
+# from /proc/PID/stat (utime + stime) under Xvfb:
+#   menu   the main menu, its prompt blinking (two 0.2 s waits and a character per 0.4 s);
+#   notes  the general notes (F1), which poll for a key in a loop without a wait.
+# Targets: menu <= 3 %, notes <= 1.5 % of one core.
+# Usage: bash bench/window_idle.sh PATH_TO_TASTMOD [SECONDS]   (default 10 s per phase)
+# Needs: Xvfb, xdotool (Debian: xvfb xdotool).
+set -u
+
+tastmod=${1:?usage: window_idle.sh PATH_TO_TASTMOD [SECONDS]}
+seconds=${2:-10}
+xvfb_pid=
+app_pid=
+
+cleanup() {
+    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && wait "$xvfb_pid" 2>/dev/null
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+for tool in Xvfb xdotool; do
+    command -v "$tool" >/dev/null || { echo "window_idle: $tool not found"; exit 1; }
+done
+
+display=
+for n in $(seq 91 120); do
+    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
+    Xvfb ":$n" -nolisten tcp -screen 0 1280x1024x24 >/dev/null 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 50); do
+        [ -e "/tmp/.X11-unix/X$n" ] && break
+        sleep 0.1
+    done
+    if kill -0 "$xvfb_pid" 2>/dev/null && DISPLAY=":$n" xdotool getdisplaygeometry >/dev/null 2>&1; then
+        display=":$n"
+        break
+    fi
+    kill "$xvfb_pid" 2>/dev/null
+    wait "$xvfb_pid" 2>/dev/null
+    xvfb_pid=
+done
+[ -n "$display" ] || { echo "window_idle: could not start Xvfb"; exit 1; }
+export DISPLAY=$display
+
+# utime + stime of the whole process, in clock ticks (fields 14 and 15; the name may hold blanks).
+cpu_ticks() {
+    local stat
+    stat=$(<"/proc/$app_pid/stat")
+    stat=${stat##*) }
+    set -- $stat
+    echo $(( ${12} + ${13} ))
+}
+
+# CPU % of one core over the next $seconds.
+measure() {
+    local hz start_ticks end_ticks start_ns end_ns
+    hz=$(getconf CLK_TCK)
+    start_ticks=$(cpu_ticks)
+    start_ns=$(date +%s%N)
+    sleep "$seconds"
+    end_ticks=$(cpu_ticks)
+    end_ns=$(date +%s%N)
+    awk -v t=$((end_ticks - start_ticks)) -v hz="$hz" -v ns=$((end_ns - start_ns)) \
+        'BEGIN { printf "%.2f", 100 * t / hz / (ns / 1e9) }'
+}
+
+"$tastmod" --scale 1 --mute >/dev/null 2>&1 &
+app_pid=$!
+win=$(timeout 15 xdotool search --sync --name '^Tastmod$' 2>/dev/null | head -n 1)
+[ -n "$win" ] || { echo "window_idle: no window"; exit 1; }
+sleep 2
+
+menu=$(measure)
+xdotool windowfocus --sync "$win"
+xdotool key F1
+sleep 2
+notes=$(measure)
+
+verdict() { awk -v v="$1" -v limit="$2" 'BEGIN { print (v <= limit ? "ok" : "OVER") }'; }
+echo "window_idle: menu (blinking)  $menu % of one core (target <= 3 %)   $(verdict "$menu" 3)"
+echo "window_idle: notes (polling)  $notes % of one core (target <= 1.5 %) $(verdict "$notes" 1.5)"

@@ -1,0 +1,47 @@
+#pragma once
+// The picture of the window backend: the 640 x 480 screen in ARGB pixels, the whole scale factor
+// of the window, and where the picture sits in the window. No SDL here, so tests can use it.
+#include "platform/screen.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace tastmod {
+
+// The window's scale: `requested` when it is 1 or more, else the largest whole factor at which
+// 640 x 480 fits `usableWidth` x `usableHeight` (at least 1).
+int windowScale(int requested, int usableWidth, int usableHeight);
+
+struct PictureRect {
+    int x = 0, y = 0, width = 0, height = 0;
+    friend bool operator==(const PictureRect&, const PictureRect&) = default;
+};
+
+// Where the picture goes in an output of this size: scaled by the largest whole factor that fits
+// (at least 1) and centred; the rest stays black.
+PictureRect pictureRect(int outputWidth, int outputHeight);
+
+// The screen as 0xAARRGGBB pixels, row by row. It converts only the rows that changed since the
+// last call and reports them, so a blinking character costs one text row, not the whole screen.
+class ArgbPicture {
+public:
+    ArgbPicture();
+
+    struct Rows {
+        int first = 0, count = 0;   // count 0: nothing changed
+    };
+    Rows update(const Screen& screen);
+
+    const std::uint32_t* pixels() const { return argb_.data(); }
+    const std::uint32_t* row(int y) const { return argb_.data() + static_cast<std::size_t>(y) * Screen::width; }
+    static constexpr int pitchBytes = Screen::width * 4;
+
+private:
+    std::vector<std::uint8_t> colours_;   // the colour numbers last converted
+    std::vector<std::uint32_t> argb_;
+    std::array<Rgb, 16> palette_{};
+    bool valid_ = false;
+};
+
+} // namespace tastmod

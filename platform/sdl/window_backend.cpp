@@ -1,0 +1,317 @@
+// The SDL2 window backend: a window of 640 x 480 times a whole factor (or desktop full screen with
+// the picture centred on black; Alt+Enter toggles), keys mapped to the program's codes, square-wave
+// tones, and waits that sleep in SDL_WaitEventTimeout so a key is delivered as soon as it comes.
+// Closing the window ends the program at once, silently. Not supported: resizing to other than
+// whole factors (a resized window shows the largest whole factor that fits, centred), mouse input,
+// several displays (the window opens on the first), game controllers.
+#include "platform/sdl/window_backend.h"
+
+#include "platform/platform.h"
+#include "platform/screen.h"
+#include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_display.h"
+#include "platform/sdl/sdl_keys.h"
+#include "platform/sdl/sdl_picture.h"
+
+#define SDL_MAIN_HANDLED
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <ctime>
+
+namespace tastmod {
+namespace {
+
+constexpr const char* noDisplay = "tastmod: no display found; use --headless to run without a window";
+// Room for the title bar and frame when the scale is chosen from the display's usable area.
+constexpr int decorationAllowance = 40;
+constexpr double pumpInterval = 0.005;   // seconds between two real pumps in pumpInput
+constexpr int idleTimeoutMs = 30;
+
+// Local time of day in seconds, with the fraction of the current second.
+double secondsSinceMidnight()
+{
+    using namespace std::chrono;
+    const auto now = system_clock::now();
+    const std::time_t t = system_clock::to_time_t(now);
+    std::tm local{};
+#ifdef _WIN32
+    localtime_s(&local, &t);
+#else
+    localtime_r(&t, &local);
+#endif
+    double fraction = duration<double>(now - system_clock::from_time_t(t)).count();
+    fraction = std::fmin(std::fmax(fraction, 0.0), 0.999999);
+    return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + fraction;
+}
+
+class WindowBackend final : public Backend {
+public:
+    ~WindowBackend() override;
+    bool open(const WindowOptions& options, std::string& error);
+
+    double now() override { return clock_.now(); }
+    double startOfDaySeconds() override { return startOfDay_; }
+    void pumpInput(KeySink& sink) override;
+    void waitUntil(double until, KeySink& sink) override;
+    void idle(KeySink& sink) override;
+    void present(const Screen& screen) override;
+    void playTone(double start, int hz, int ticks) override;
+
+private:
+    bool createTexture();
+    bool handle(const SDL_Event& event, KeySink& sink);   // true when a key went to the sink
+    bool drainEvents(KeySink& sink);
+    void redraw();
+    void toggleFullscreen();
+    [[noreturn]] void windowClosed();
+
+    ProgramClock clock_;
+    double startOfDay_ = 0;
+    double lastPump_ = -1;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    ArgbPicture picture_;
+    std::unique_ptr<ToneOutput> tones_;
+    std::uint16_t keyModifiers_ = 0;   // as of the last key event, for the text that follows it
+};
+
+bool WindowBackend::open(const WindowOptions& options, std::string& error)
+{
+    SDL_SetMainReady();
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    // A teaching program may sit on one page for long; the screen saver may come.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    if (!startVisibleVideo()) {
+        error = noDisplay;
+        return false;
+    }
+
+    int scale = options.scale;
+    if (scale < 1) {
+        SDL_Rect usable{0, 0, Screen::width, Screen::height};
+        if (SDL_GetDisplayUsableBounds(0, &usable) != 0)
+            SDL_GetDisplayBounds(0, &usable);
+        scale = windowScale(0, usable.w, usable.h - decorationAllowance);
+    }
+    Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE;
+    if (options.fullscreen)
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow("Tastmod", SDL_WINDOWPOS_CENTERED_DISPLAY(0), SDL_WINDOWPOS_CENTERED_DISPLAY(0),
+                               Screen::width * scale, Screen::height * scale, flags);
+    if (window_)
+        renderer_ = createRenderer(window_);
+    if (!window_ || !renderer_ || !createTexture()) {
+        error = std::string("tastmod: cannot open a window: ") + SDL_GetError();
+        return false;
+    }
+    // The program has no use for the mouse; in full screen the pointer would only be in the way.
+    SDL_ShowCursor(options.fullscreen ? SDL_DISABLE : SDL_ENABLE);
+    SDL_StartTextInput();
+
+    clock_ = ProgramClock::startingNow();
+    startOfDay_ = secondsSinceMidnight();
+    if (!options.mute)
+        tones_ = ToneOutput::open(clock_);
+    redraw();
+    return true;
+}
+
+WindowBackend::~WindowBackend()
+{
+    tones_.reset();
+    if (texture_)
+        SDL_DestroyTexture(texture_);
+    if (renderer_)
+        SDL_DestroyRenderer(renderer_);
+    if (window_)
+        SDL_DestroyWindow(window_);
+    SDL_Quit();
+}
+
+bool WindowBackend::createTexture()
+{
+    if (texture_)
+        SDL_DestroyTexture(texture_);
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, Screen::width,
+                                 Screen::height);
+    if (!texture_)
+        return false;
+    SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
+    return SDL_UpdateTexture(texture_, nullptr, picture_.pixels(), ArgbPicture::pitchBytes) == 0;
+}
+
+// --- Showing the screen -----------------------------------------------------------------------
+
+void WindowBackend::present(const Screen& screen)
+{
+    const auto rows = picture_.update(screen);
+    if (rows.count > 0) {
+        const SDL_Rect changed{0, rows.first, Screen::width, rows.count};
+        SDL_UpdateTexture(texture_, &changed, picture_.row(rows.first), ArgbPicture::pitchBytes);
+    }
+    redraw();
+}
+
+void WindowBackend::redraw()
+{
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0)
+        SDL_GetWindowSize(window_, &w, &h);
+    const PictureRect r = pictureRect(w, h);
+    const SDL_Rect target{r.x, r.y, r.width, r.height};
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, texture_, nullptr, &target);
+    SDL_RenderPresent(renderer_);
+}
+
+void WindowBackend::toggleFullscreen()
+{
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+    // Leaving full screen brings back the window size it had before.
+    if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) == 0)
+        SDL_ShowCursor(full ? SDL_ENABLE : SDL_DISABLE);
+    redraw();
+}
+
+// --- Events -----------------------------------------------------------------------------------
+
+void WindowBackend::windowClosed()
+{
+    if (tones_)
+        tones_->stop();
+    throw ProgramExit{0};
+}
+
+bool WindowBackend::handle(const SDL_Event& event, KeySink& sink)
+{
+    switch (event.type) {
+    case SDL_QUIT:
+        windowClosed();
+    case SDL_WINDOWEVENT:
+        switch (event.window.event) {
+        case SDL_WINDOWEVENT_CLOSE:
+            windowClosed();
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+            redraw();
+            break;
+        default:
+            break;
+        }
+        return false;
+    case SDL_RENDER_TARGETS_RESET:
+        SDL_UpdateTexture(texture_, nullptr, picture_.pixels(), ArgbPicture::pitchBytes);
+        redraw();
+        return false;
+    case SDL_RENDER_DEVICE_RESET:
+        createTexture();
+        redraw();
+        return false;
+    case SDL_KEYDOWN: {
+        const SDL_Keysym& k = event.key.keysym;
+        keyModifiers_ = k.mod;
+        if ((k.sym == SDLK_RETURN || k.sym == SDLK_KP_ENTER) && (k.mod & KMOD_ALT)) {
+            if (!event.key.repeat)
+                toggleFullscreen();
+            return false;
+        }
+        // A held key sends repeated key-down events, and they repeat the key.
+        if (auto key = keyForKeyDown(k.sym, k.mod)) {
+            sink.keyPressed(*key);
+            return true;
+        }
+        return false;
+    }
+    case SDL_KEYUP:
+        keyModifiers_ = event.key.keysym.mod;
+        return false;
+    case SDL_TEXTINPUT: {
+        if (textSuppressed(keyModifiers_))
+            return false;
+        const auto keys = keysForText(event.text.text);
+        for (const KeyPress& key : keys)
+            sink.keyPressed(key);
+        return !keys.empty();
+    }
+    default:
+        return false;
+    }
+}
+
+bool WindowBackend::drainEvents(KeySink& sink)
+{
+    bool key = false;
+    SDL_Event event;
+    while (SDL_PollEvent(&event))
+        key = handle(event, sink) || key;
+    lastPump_ = now();
+    return key;
+}
+
+// --- Time and input ---------------------------------------------------------------------------
+
+void WindowBackend::pumpInput(KeySink& sink)
+{
+    // Called every few drawing steps; looking at the event queue more often than every few
+    // milliseconds would only cost time.
+    if (now() - lastPump_ < pumpInterval)
+        return;
+    drainEvents(sink);
+}
+
+void WindowBackend::waitUntil(double until, KeySink& sink)
+{
+    // A key ends the wait early, so the platform sees it (and runs its trap) at once.
+    if (drainEvents(sink))
+        return;
+    for (;;) {
+        const double remaining = until - now();
+        if (remaining <= 0)
+            return;
+        SDL_Event event;
+        if (SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(remaining * 1000.0)))) {
+            const bool key = handle(event, sink);
+            if (drainEvents(sink) || key)
+                return;
+        }
+    }
+}
+
+void WindowBackend::idle(KeySink& sink)
+{
+    if (drainEvents(sink))
+        return;
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, idleTimeoutMs)) {
+        handle(event, sink);
+        drainEvents(sink);
+    }
+}
+
+// --- Sound ------------------------------------------------------------------------------------
+
+void WindowBackend::playTone(double start, int hz, int ticks)
+{
+    if (tones_ && ticks > 0)
+        tones_->play(std::max(start, now()), ticks / ticksPerSecond, hz);
+}
+
+} // namespace
+
+std::unique_ptr<Backend> openWindowBackend(const WindowOptions& options, std::string& error)
+{
+    auto backend = std::make_unique<WindowBackend>();
+    if (!backend->open(options, error))
+        return nullptr;
+    return backend;
+}
+
+} // namespace tastmod

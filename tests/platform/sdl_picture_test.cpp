@@ -1,0 +1,73 @@
+// The window's picture: scale factor, placement, and the conversion of colour numbers to ARGB.
+#ifdef TASTMOD_HAVE_SDL
+#include "platform/sdl/sdl_picture.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace tastmod::test {
+namespace {
+
+TEST(SdlPicture, ScaleIsTheRequestedOneOrTheLargestWholeFactorThatFits)
+{
+    struct Case {
+        int requested, width, height, expected;
+    };
+    const std::vector<Case> cases = {
+        {0, 1920, 1080, 2}, {0, 1280, 1024, 2}, {0, 1920, 1400, 2}, {0, 1920, 1440, 3},
+        {0, 3840, 2160, 4}, {0, 1279, 1024, 1}, {0, 800, 600, 1},   {0, 600, 400, 1},
+        {3, 1920, 1080, 3}, {1, 3840, 2160, 1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(windowScale(c.requested, c.width, c.height), c.expected)
+            << c.requested << " " << c.width << "x" << c.height;
+}
+
+TEST(SdlPicture, PictureIsCentredAtTheLargestWholeFactor)
+{
+    EXPECT_EQ(pictureRect(640, 480), (PictureRect{0, 0, 640, 480}));
+    EXPECT_EQ(pictureRect(1920, 1080), (PictureRect{320, 60, 1280, 960}));
+    EXPECT_EQ(pictureRect(1366, 768), (PictureRect{363, 144, 640, 480}));
+    EXPECT_EQ(pictureRect(2560, 1440), (PictureRect{320, 0, 1920, 1440}));
+}
+
+std::uint32_t argb(Rgb c)
+{
+    return 0xFF000000u | (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;
+}
+
+TEST(SdlPicture, ConvertsThroughTheShownPaletteAndReportsTheChangedRows)
+{
+    Screen screen;
+    screen.setBackgroundValue(1);
+    screen.set(5, 7, 14);
+    ArgbPicture picture;
+
+    auto rows = picture.update(screen);
+    EXPECT_EQ(rows.first, 0);
+    EXPECT_EQ(rows.count, Screen::height);
+    EXPECT_EQ(picture.row(7)[5], argb(standardPalette[14]));
+    EXPECT_EQ(picture.row(7)[6], argb(backgroundColour(1)));
+    EXPECT_NE(backgroundColour(1), standardPalette[0]);
+
+    EXPECT_EQ(picture.update(screen).count, 0);
+
+    screen.set(0, 100, 4);
+    screen.set(639, 102, 9);
+    rows = picture.update(screen);
+    EXPECT_EQ(rows.first, 100);
+    EXPECT_EQ(rows.count, 3);
+    EXPECT_EQ(picture.row(102)[639], argb(standardPalette[9]));
+
+    // A new background value recolours every pixel of colour 0.
+    screen.setBackgroundValue(0);
+    rows = picture.update(screen);
+    EXPECT_EQ(rows.count, Screen::height);
+    EXPECT_EQ(picture.row(479)[0], argb(backgroundColour(0)));
+    EXPECT_EQ(picture.row(7)[5], argb(standardPalette[14]));
+}
+
+} // namespace
+} // namespace tastmod::test
+#endif

@@ -1,0 +1,173 @@
+#!/usr/bin/env bash
+# End-to-end test of the window backend under Xvfb:
+#   1. the window "Tastmod" opens at 640 x 480 (--scale 1) and shows the menu;
+#   2. a key typed into it ("f", the colour menu) changes the lower box (y 342..462);
+#   3. closing the window as a window manager does (WM_DELETE_WINDOW) ends the program with status 0;
+#   4. without a display the program prints one line naming --headless and exits with status 1.
+# Usage: bash window_test.sh PATH_TO_TASTMOD
+# Needs: Xvfb, xdotool, xwd, ImageMagick (convert, compare), python3 (Debian: xvfb xdotool x11-apps
+# imagemagick python3).
+set -u
+
+tastmod=${1:?usage: window_test.sh PATH_TO_TASTMOD}
+failures=0
+work=$(mktemp -d)
+xvfb_pid=
+app_pid=
+
+cleanup() {
+    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && wait "$xvfb_pid" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+pass() { echo "PASS: $*"; }
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+die() { echo "FAIL: $*"; exit 1; }
+
+for tool in Xvfb xdotool xwd convert compare python3; do
+    command -v "$tool" >/dev/null || die "$tool not found (Debian packages: xvfb xdotool x11-apps imagemagick python3)"
+done
+[ -x "$tastmod" ] || die "$tastmod is not an executable"
+
+# --- No display ---------------------------------------------------------------------------------
+out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 10 "$tastmod" --mute 2>&1)
+status=$?
+lines=$(printf '%s\n' "$out" | grep -c .)
+if [ "$status" -eq 1 ] && [ "$lines" -eq 1 ] && [[ $out == *--headless* ]]; then
+    pass "without a display: one line naming --headless, status 1"
+else
+    fail "without a display: status $status, output: $out"
+fi
+
+# --- A display of our own -----------------------------------------------------------------------
+display=
+for n in $(seq 91 120); do
+    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
+    Xvfb ":$n" -nolisten tcp -screen 0 1280x1024x24 >"$work/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 50); do
+        [ -e "/tmp/.X11-unix/X$n" ] && break
+        kill -0 "$xvfb_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    if kill -0 "$xvfb_pid" 2>/dev/null && DISPLAY=":$n" xdotool getdisplaygeometry >/dev/null 2>&1; then
+        display=":$n"
+        break
+    fi
+    kill "$xvfb_pid" 2>/dev/null
+    wait "$xvfb_pid" 2>/dev/null
+    xvfb_pid=
+done
+[ -n "$display" ] || die "could not start Xvfb on any of :91..:120"
+export DISPLAY=$display
+
+# The window's picture as PNG.
+shot() {
+    xwd -silent -id "$win" -out "$work/shot.xwd" && convert "xwd:$work/shot.xwd" "$1"
+}
+# How many pixels differ between two pictures in the lower box.
+lower_box_difference() {
+    convert "$1" -crop 640x121+0+342 +repage "$work/box1.png" &&
+        convert "$2" -crop 640x121+0+342 +repage "$work/box2.png" &&
+        compare -metric AE "$work/box1.png" "$work/box2.png" null: 2>&1 | cut -d' ' -f1
+}
+# Sends WM_DELETE_WINDOW, as a window manager does when the window's close button is clicked.
+close_window() {
+    python3 - "$1" <<'EOF'
+import ctypes, sys
+x = ctypes.cdll.LoadLibrary("libX11.so.6")
+x.XOpenDisplay.restype = ctypes.c_void_p
+x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+x.XInternAtom.restype = ctypes.c_ulong
+x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
+x.XFlush.argtypes = [ctypes.c_void_p]
+x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+
+class ClientMessage(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                ("format", ctypes.c_int), ("data", ctypes.c_long * 5), ("pad", ctypes.c_long * 16)]
+
+d = x.XOpenDisplay(None)
+if not d:
+    sys.exit("cannot open the display")
+window = int(sys.argv[1])
+e = ClientMessage()
+e.type = 33  # ClientMessage
+e.window = window
+e.message_type = x.XInternAtom(d, b"WM_PROTOCOLS", 0)
+e.format = 32
+e.data[0] = x.XInternAtom(d, b"WM_DELETE_WINDOW", 0)
+x.XSendEvent(d, window, 0, 0, ctypes.byref(e))
+x.XFlush(d)
+x.XCloseDisplay(d)
+EOF
+}
+
+# --- The window ---------------------------------------------------------------------------------
+"$tastmod" --scale 1 --mute >"$work/tastmod.log" 2>&1 &
+app_pid=$!
+win=$(timeout 15 xdotool search --sync --name '^Tastmod$' 2>/dev/null | head -n 1)
+[ -n "$win" ] || die "no window named Tastmod within 15 s ($(cat "$work/tastmod.log"))"
+geometry=$(xdotool getwindowgeometry "$win" | grep -o 'Geometry: [0-9x]*')
+if [ "$geometry" = "Geometry: 640x480" ]; then
+    pass "window Tastmod is 640 x 480 at --scale 1"
+else
+    fail "window size: $geometry, expected 640x480"
+fi
+
+# The menu is up once the picture has more than a few colours.
+menu_up=
+for _ in $(seq 50); do
+    if shot "$work/before.png" && [ "$(convert "$work/before.png" -format %k info:)" -gt 2 ]; then
+        menu_up=yes
+        break
+    fi
+    sleep 0.2
+done
+[ -n "$menu_up" ] || die "the window shows no menu within 10 s"
+pass "the window shows the menu"
+
+# The menu acts on a key at the end of its 0.4 s cycle; a second later the colour menu is drawn.
+xdotool windowfocus --sync "$win"
+xdotool key --clearmodifiers f
+sleep 1
+shot "$work/after.png" || die "no screenshot after the key"
+changed=$(lower_box_difference "$work/before.png" "$work/after.png")
+if [ "${changed:-0}" -gt 200 ] 2>/dev/null; then
+    pass "key f changed the lower box ($changed pixels)"
+else
+    fail "key f left the lower box as it was (difference: ${changed:-none})"
+fi
+
+# Closing the window ends the program at once, with status 0.
+close_window "$win" || fail "could not send WM_DELETE_WINDOW"
+status=
+for _ in $(seq 50); do
+    if ! kill -0 "$app_pid" 2>/dev/null; then
+        wait "$app_pid"
+        status=$?
+        break
+    fi
+    sleep 0.1
+done
+if [ -z "$status" ]; then
+    fail "the program still runs 5 s after its window was closed"
+elif [ "$status" -eq 0 ]; then
+    pass "closing the window ends the program with status 0"
+else
+    fail "closing the window: status $status ($(cat "$work/tastmod.log"))"
+fi
+[ -n "$status" ] && app_pid=
+
+if [ "$failures" -eq 0 ]; then
+    echo "PASS: window test"
+    exit 0
+fi
+echo "FAIL: window test, $failures check(s) failed"
+exit 1
