@@ -38,5 +38,11 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 jobs=$(nproc 2>/dev/null || echo 2)
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j"$jobs"
+if [ "${1:-run}" = test ]; then
+    cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTASTMOD_TESTS=ON -DTASTMOD_BENCH=ON >/dev/null
+    cmake --build build -j"$jobs"
+else
+    # The program alone: GoogleTest and Google Benchmark are not needed to run it.
+    cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTASTMOD_TESTS=OFF -DTASTMOD_BENCH=OFF >/dev/null
+    cmake --build build -j"$jobs" --target tastmod
+fi
