@@ -86,9 +86,9 @@ TEST(ColourMenu, ShowsTheChoicesAndBlinksWhileWaiting)
     HeadlessRun run("wait:1 f wait:1");
     run.run();
     const int fg = run.program.colForeground;
-    // Five description lines at x 30 and the key column at x 470, all in the foreground colour.
+    // The five scheme lines at x 30 and the key column at x 470, all in the foreground colour.
     for (int y : {360, 375, 390, 405, 420}) {
-        EXPECT_GT(run.count(30, y, 300, y + 11, fg), 0) << "description line at y " << y;
+        EXPECT_GT(run.count(30, y, 300, y + 11, fg), 0) << "scheme line at y " << y;
         EXPECT_GT(run.count(470, y, 500, y + 11, fg), 0) << "key at y " << y;
     }
     EXPECT_GT(run.count(556, 359, 580, 372, fg), 0) << "Enter key symbol";
