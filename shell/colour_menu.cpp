@@ -49,15 +49,8 @@ void Program::colourMenu()
     sys.drawLine(0, 463, 639, 463, colForeground);
 
     std::string key;
-    while (key.empty()) {
-        key = sys.readKey();
-        sys.kitText(390, 560, colSignalB, 31, 0, "?");
-        sys.waitSeconds(0.2);
-        sys.kitText(390, 560, colBackground, 31, 0, "?");
-        sys.kitText(390, 560, colSignalC, 31, 0, "¿"_cp);
-        sys.waitSeconds(0.2);
-        sys.kitText(390, 560, colBackground, 31, 0, "¿"_cp);
-    }
+    while (key.empty())
+        key = blinkQuestionMarks(560, 390, colSignalB, colSignalC);
 
     // The key is echoed in the text foreground the menu screen left behind (the highlight colour).
     sys.locateText(27, 73);

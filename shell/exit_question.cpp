@@ -25,13 +25,7 @@ void Program::exitQuestion()
     exitQuestionTune();
     drawKitLines(question);
     for (;;) {
-        std::string key = sys.readKey();
-        sys.kitText(440, 560, colSignalB, 31, 0, "?");
-        sys.waitSeconds(0.2);
-        sys.kitText(440, 560, colBackground, 31, 0, "?");
-        sys.kitText(440, 560, colSignalB, 31, 0, "¿"_cp);
-        sys.waitSeconds(0.2);
-        sys.kitText(440, 560, colBackground, 31, 0, "¿"_cp);
+        std::string key = blinkQuestionMarks(560, 440, colSignalB, colSignalB);
         if (key == "\x0d")
             key = "j";
         if (key == "j" || key == "J") {

@@ -190,6 +190,12 @@ public:
     // --- Helpers shared by the pictures ---------------------------------------------------
     // Draws each line of a table with kitText, colours read from the roles now.
     void drawKitLines(std::span<const KitLine> lines);
+    // One cell of an ASK carrier on zero line `zeroY` at cellX, with the current amplitude,
+    // period and phase; advances cellX.
+    void askCarrierCell(float zeroY);
+    // One cycle of the blinking "?" and "¿" at (x, y) of the lower box: reads a key first, then
+    // shows each mark for 0.2 s and erases it. Returns the key read (empty if none).
+    std::string blinkQuestionMarks(int x, int y, int colFirst, int colSecond);
     // A role's current value, for the "C=" command of the pen.
     std::string colourCommand(const int& role) { return "C=" + colourRef(role); }
 };

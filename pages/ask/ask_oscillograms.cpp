@@ -44,24 +44,24 @@ void Program::drawBinaryAskOscillogram()
 }
 
 // t accumulates in single precision: 541 points, the last at t = 53.9997.
-void Program::ookBitSegment()
+void Program::askCarrierCell(float zeroY)
 {
     for (float t = 0; t <= cellWidth; t += 0.1f) {
-        plotY = ookZeroY - carrierAmplitude * std::sin(2 * pi * t / carrierPeriod + carrierPhase);
+        plotY = zeroY - carrierAmplitude * std::sin(2 * pi * t / carrierPeriod + carrierPhase);
         plotX = t + cellX;
         sys.setPixel(plotX, plotY);
     }
     cellX += cellWidth;
 }
 
+void Program::ookBitSegment()
+{
+    askCarrierCell(ookZeroY);
+}
+
 void Program::askBitSegment()
 {
-    for (float t = 0; t <= cellWidth; t += 0.1f) {
-        plotY = binaryAskZeroY - carrierAmplitude * std::sin(2 * pi * t / carrierPeriod + carrierPhase);
-        plotX = t + cellX;
-        sys.setPixel(plotX, plotY);
-    }
-    cellX += cellWidth;
+    askCarrierCell(binaryAskZeroY);
 }
 
 } // namespace tastmod
