@@ -1,6 +1,7 @@
 // The SDL2 window backend: a window of 640 x 480 times a whole factor (or desktop full screen with
 // the picture centred on black; Alt+Enter toggles), keys mapped to the program's codes, square-wave
-// tones, and waits that sleep in SDL_WaitEventTimeout so a key is delivered as soon as it comes.
+// tones, and waits that sleep in short slices between looks at the event queue, so a key is
+// delivered within a few milliseconds.
 // Closing the window ends the program at once, silently. Not supported: resizing to other than
 // whole factors (a resized window shows the largest whole factor that fits, centred), mouse input,
 // several displays (the window opens on the first), game controllers.
@@ -29,6 +30,11 @@ constexpr const char* noDisplay = "tastmod: no display found; use --headless to 
 constexpr int decorationAllowance = 40;
 constexpr double pumpInterval = 0.005;   // seconds between two real pumps in pumpInput
 constexpr int idleTimeoutMs = 30;
+// Waits sleep in slices of this length and look at the events in between. SDL_WaitEventTimeout is
+// not used: on X11 it makes SDL post a wake-up event to the window over a second connection, and a
+// window closed right after that (the close button) makes that request fail and Xlib end the
+// process with status 1.
+constexpr double sliceSeconds = 0.010;
 
 // Local time of day in seconds, with the fraction of the current second.
 double secondsSinceMidnight()
@@ -270,18 +276,13 @@ void WindowBackend::pumpInput(KeySink& sink)
 void WindowBackend::waitUntil(double until, KeySink& sink)
 {
     // A key ends the wait early, so the platform sees it (and runs its trap) at once.
-    if (drainEvents(sink))
-        return;
     for (;;) {
+        if (drainEvents(sink))
+            return;
         const double remaining = until - now();
         if (remaining <= 0)
             return;
-        SDL_Event event;
-        if (SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(remaining * 1000.0)))) {
-            const bool key = handle(event, sink);
-            if (drainEvents(sink) || key)
-                return;
-        }
+        SDL_Delay(static_cast<Uint32>(std::ceil(std::min(remaining, sliceSeconds) * 1000.0)));
     }
 }
 
@@ -289,11 +290,8 @@ void WindowBackend::idle(KeySink& sink)
 {
     if (drainEvents(sink))
         return;
-    SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, idleTimeoutMs)) {
-        handle(event, sink);
-        drainEvents(sink);
-    }
+    SDL_Delay(idleTimeoutMs);
+    drainEvents(sink);
 }
 
 // --- Sound ------------------------------------------------------------------------------------

@@ -44,25 +44,22 @@ else
 fi
 
 # --- A display of our own -----------------------------------------------------------------------
+# Xvfb picks a free display number itself and writes it to the file, so two runs never meet.
 display=
-for n in $(seq 91 120); do
-    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-    Xvfb ":$n" -nolisten tcp -screen 0 1280x1024x24 >"$work/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    for _ in $(seq 50); do
-        [ -e "/tmp/.X11-unix/X$n" ] && break
-        kill -0 "$xvfb_pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    if kill -0 "$xvfb_pid" 2>/dev/null && DISPLAY=":$n" xdotool getdisplaygeometry >/dev/null 2>&1; then
+dfile=$(mktemp)
+Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$dfile" >"${work:-/tmp}/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do
+    n=$(cat "$dfile" 2>/dev/null)
+    if [ -n "$n" ] && DISPLAY=":$n" xdotool getdisplaygeometry >/dev/null 2>&1; then
         display=":$n"
         break
     fi
-    kill "$xvfb_pid" 2>/dev/null
-    wait "$xvfb_pid" 2>/dev/null
-    xvfb_pid=
+    kill -0 "$xvfb_pid" 2>/dev/null || break
+    sleep 0.1
 done
-[ -n "$display" ] || die "could not start Xvfb on any of :91..:120"
+rm -f "$dfile"
+[ -n "$display" ] || die "could not start Xvfb ($(cat "$work/xvfb.log"))"
 export DISPLAY=$display
 
 # The window's picture as PNG.
