@@ -1,0 +1,36 @@
+#pragma once
+// Reference screenshots: each screen of the program, reached by a key script on the headless
+// runner from 12:00:00, is compared pixel for pixel (colour numbers and palette) with its PNG in
+// tests/screens/. On a difference the test writes NAME.actual.png and NAME.diff.png beside the
+// reference and names the first differing pixels.
+//
+// To make the references anew after an intended change of the pictures (then look at every one):
+//   TASTMOD_UPDATE_SCREENS=1 build/tests/tastmod_tests --gtest_filter='*Screens*'
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+namespace tastmod::test {
+
+struct ReferenceScreen {
+    std::string_view name;     // the PNG's name without ".png"
+    std::string_view script;   // keys and waits; the screen at the end of the script is compared
+};
+
+// Runs the script and compares (or, with TASTMOD_UPDATE_SCREENS set, writes) the reference.
+void checkReferenceScreen(const ReferenceScreen& screen);
+
+// Test names from the screen names ("ask-renewed" becomes "ask_renewed").
+struct ReferenceScreenName {
+    std::string operator()(const testing::TestParamInfo<ReferenceScreen>& info) const
+    {
+        std::string name(info.param.name);
+        for (char& c : name)
+            if (c == '-')
+                c = '_';
+        return name;
+    }
+};
+
+} // namespace tastmod::test
