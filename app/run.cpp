@@ -4,7 +4,7 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/png_writer.h"
 #include "platform/platform.h"
-#include "shell/program.h"
+#include "app/program.h"
 #ifdef TASTMOD_HAVE_SDL
 #include "platform/sdl/window_backend.h"
 #endif

@@ -12,17 +12,6 @@
 
 namespace tastmod {
 
-// A reference is a marker byte followed by the role's address, as raw bytes.
-static constexpr char referenceMarker = '\x01';
-
-std::string colourRef(const int& role)
-{
-    const int* address = &role;
-    std::string ref(1, referenceMarker);
-    ref.append(reinterpret_cast<const char*>(&address), sizeof address);
-    return ref;
-}
-
 void drawLinePixels(Screen& screen, int x1, int y1, int x2, int y2, int colour, unsigned pattern)
 {
     int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
@@ -111,16 +100,6 @@ public:
             throw std::invalid_argument("draw macro: number expected");
         return std::strtod(text.c_str(), nullptr);
     }
-    const int* reference()
-    {
-        if (i_ + 1 + sizeof(const int*) > s_.size() || s_[i_] != referenceMarker)
-            throw std::invalid_argument("draw macro: variable reference expected after '='");
-        const int* address = nullptr;
-        std::memcpy(&address, s_.data() + i_ + 1, sizeof address);
-        i_ += 1 + sizeof address;
-        return address;
-    }
-
 private:
     std::string_view s_;
     std::size_t i_ = 0;
@@ -197,9 +176,8 @@ void DrawMacro::run(Screen& screen, std::string_view commands)
         }
         case 'C': {
             if (in.takeIf('='))
-                colour_ = *in.reference();
-            else
-                colour_ = static_cast<int>(in.number());
+                throw std::invalid_argument("draw macro: a colour role is set with colourFrom(role), not in a string");
+            colour_ = static_cast<int>(in.number());
             isMove = false;
             break;
         }

@@ -4,7 +4,8 @@
 //   M x,y                to the point (x, y); "M+x,y" / "M-x,y" relative
 //   B prefix             move only            N prefix          draw, then return
 //   TA a                 turn angle, -360..360 degrees, counter-clockwise, 0 = to the right
-//   C n                  colour n             C= ref            colour = the value behind ref
+//   C n                  colour n
+// "C=" with a colour role is not part of a string but a command of its own, colourFrom(role).
 // Under angle a a move (dx, dy) becomes (round(dx cos a + dy sin a), round(dy cos a - dx sin a)).
 // The pen keeps its position, colour and angle between calls; every primitive moves it to its last point.
 #include <string>
@@ -14,9 +15,12 @@ namespace tastmod {
 
 class Screen;
 
-// The reference to a colour role for "C=": the role is read when the string is drawn.
-//   drawMacro("C=" + colourRef(colDiagram));
-std::string colourRef(const int& role);
+// The pen's "C=": its colour becomes the value that a colour role holds when the command is drawn.
+//   drawMacro(colourFrom(colDiagram));
+struct PenColourFrom {
+    const int* role = nullptr;
+};
+constexpr PenColourFrom colourFrom(const int& role) { return {&role}; }
 
 class DrawMacro {
 public:

@@ -2,18 +2,18 @@
 
 namespace tastmod {
 
-Keyboard::Trap* Keyboard::find(int trap)
+Keyboard::Trap* Keyboard::find(KeyTrap trap)
 {
     for (auto& t : traps_)
-        if (t.number == trap)
+        if (t.trap == trap)
             return &t;
     return nullptr;
 }
 
-const Keyboard::Trap* Keyboard::find(int trap) const
+const Keyboard::Trap* Keyboard::find(KeyTrap trap) const
 {
     for (const auto& t : traps_)
-        if (t.number == trap)
+        if (t.trap == trap)
             return &t;
     return nullptr;
 }
@@ -42,13 +42,13 @@ std::string Keyboard::take()
     return std::string(1, static_cast<char>(k.character));
 }
 
-void Keyboard::trapOn(int trap)
+void Keyboard::trapOn(KeyTrap trap)
 {
     if (Trap* t = find(trap))
         t->on = true;
 }
 
-void Keyboard::trapOff(int trap)
+void Keyboard::trapOff(KeyTrap trap)
 {
     if (Trap* t = find(trap)) {
         t->on = false;
@@ -56,19 +56,19 @@ void Keyboard::trapOff(int trap)
     }
 }
 
-void Keyboard::setHandler(int trap, std::function<void()> handler)
+void Keyboard::setHandler(KeyTrap trap, std::function<void()> handler)
 {
     if (Trap* t = find(trap))
         t->handler = std::move(handler);
 }
 
-bool Keyboard::trapIsOn(int trap) const
+bool Keyboard::trapIsOn(KeyTrap trap) const
 {
     const Trap* t = find(trap);
     return t && t->on;
 }
 
-bool Keyboard::pending(int trap) const
+bool Keyboard::pending(KeyTrap trap) const
 {
     const Trap* t = find(trap);
     return t && t->pending;

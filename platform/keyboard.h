@@ -14,10 +14,13 @@
 
 namespace tastmod {
 
+// The four key traps, by the numbers the program has always used for them.
+enum class KeyTrap : int { F1 = 1, F2 = 2, NewSignals = 11, F12 = 31 };
+
 class Keyboard final : public KeySink {
 public:
     static constexpr std::size_t capacity = 32;
-    static constexpr std::array<int, 4> trapNumbers = {1, 2, 11, 31};
+    static constexpr std::array<KeyTrap, 4> traps = {KeyTrap::F1, KeyTrap::F2, KeyTrap::NewSignals, KeyTrap::F12};
 
     void press(KeyPress key);
     void keyPressed(KeyPress key) override { press(key); }
@@ -26,32 +29,32 @@ public:
     std::string take();
     void clear() { buffer_.clear(); }
 
-    void trapOn(int trap);
-    void trapOff(int trap);
-    void setHandler(int trap, std::function<void()> handler);
-    bool trapIsOn(int trap) const;
-    bool pending(int trap) const;
+    void trapOn(KeyTrap trap);
+    void trapOff(KeyTrap trap);
+    void setHandler(KeyTrap trap, std::function<void()> handler);
+    bool trapIsOn(KeyTrap trap) const;
+    bool pending(KeyTrap trap) const;
 
     // Runs the handlers of pending traps (a handler is never re-entered); returns true if any ran.
     bool runPendingHandlers();
 
 private:
     struct Trap {
-        int number = 0;
+        KeyTrap trap = KeyTrap::F1;
         std::uint8_t scan = 0;
         bool on = false;
         bool pending = false;
         bool running = false;
         std::function<void()> handler;
     };
-    Trap* find(int trap);
-    const Trap* find(int trap) const;
+    Trap* find(KeyTrap trap);
+    const Trap* find(KeyTrap trap) const;
 
     std::deque<KeyPress> buffer_;
-    std::array<Trap, 4> traps_{{{1, scan::F1, false, false, false, {}},
-                                 {2, scan::F2, false, false, false, {}},
-                                 {11, scan::Up, false, false, false, {}},
-                                 {31, scan::F12, false, false, false, {}}}};
+    std::array<Trap, 4> traps_{{{KeyTrap::F1, scan::F1, false, false, false, {}},
+                                 {KeyTrap::F2, scan::F2, false, false, false, {}},
+                                 {KeyTrap::NewSignals, scan::Up, false, false, false, {}},
+                                 {KeyTrap::F12, scan::F12, false, false, false, {}}}};
 };
 
 } // namespace tastmod

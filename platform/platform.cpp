@@ -175,6 +175,13 @@ void Platform::drawMacro(std::string_view commands)
     drawn();
 }
 
+void Platform::drawMacro(PenColourFrom command)
+{
+    step();
+    pen_.setColour(*command.role);
+    drawn();
+}
+
 // --- Text -----------------------------------------------------------------------------------
 
 void Platform::locateText(int row, int column)
@@ -236,17 +243,17 @@ bool Platform::keyWaiting()
     return keyboard_.waiting();
 }
 
-void Platform::keyTrapOn(int trap)
+void Platform::keyTrapOn(KeyTrap trap)
 {
     keyboard_.trapOn(trap);
 }
 
-void Platform::keyTrapOff(int trap)
+void Platform::keyTrapOff(KeyTrap trap)
 {
     keyboard_.trapOff(trap);
 }
 
-void Platform::setKeyTrapHandler(int trap, std::function<void()> handler)
+void Platform::setKeyTrapHandler(KeyTrap trap, std::function<void()> handler)
 {
     keyboard_.setHandler(trap, std::move(handler));
     // A press that waited for its handler runs it now.

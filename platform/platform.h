@@ -12,6 +12,7 @@
 #include "platform/kit.h"
 #include "platform/screen.h"
 #include "platform/text_grid.h"
+#include "platform/ticks.h"
 #include "platform/tone_queue.h"
 
 #include <cstdint>
@@ -20,9 +21,6 @@
 #include <string_view>
 
 namespace tastmod {
-
-// Clock ticks per second of the PC timer.
-inline constexpr double ticksPerSecond = 18.2065;
 
 class Platform {
 public:
@@ -44,8 +42,9 @@ public:
     void drawCircle(double x, double y, double radius, int colour);
     void setPixel(double x, double y);              // in the foreground colour
     void setPixel(double x, double y, int colour);
-    // The pen: "U D L R G M B N TA C=". "C=" takes a colour role by reference, see colourRef().
+    // The pen: "U D L R G M B N TA C", and "C=" a colour role as its own command.
     void drawMacro(std::string_view commands);
+    void drawMacro(PenColourFrom command);
 
     // --- Text grid (ROM font) ---------------------------------------------------------------
     void locateText(int row, int column);
@@ -62,10 +61,10 @@ public:
     // Empty when no key is waiting; a character; or NUL + scan code for an extended key.
     std::string readKey();
     bool keyWaiting();
-    void keyTrapOn(int trap);                       // 1 F1, 2 F2, 11 cursor up, 31 F12
-    void keyTrapOff(int trap);
-    void setKeyTrapHandler(int trap, std::function<void()> handler);
-    bool keyboardPending(int trap) const { return keyboard_.pending(trap); }
+    void keyTrapOn(KeyTrap trap);
+    void keyTrapOff(KeyTrap trap);
+    void setKeyTrapHandler(KeyTrap trap, std::function<void()> handler);
+    bool keyboardPending(KeyTrap trap) const { return keyboard_.pending(trap); }
 
     // --- Sound and time ---------------------------------------------------------------------
     void playTone(int hz, int ticks);               // queued; waits while the queue is full

@@ -1,6 +1,6 @@
 #include "platform/tone_queue.h"
 
-#include "platform/platform.h"
+#include "platform/ticks.h"
 
 #include <algorithm>
 

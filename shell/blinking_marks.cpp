@@ -1,18 +1,18 @@
 // The blinking "?" and "¿" with which the colour menu and the exit question wait for their key.
-#include "shell/program.h"
+#include "shell/shell.h"
 
 namespace tastmod {
 
-std::string Program::blinkQuestionMarks(int x, int y, int colFirst, int colSecond)
+std::string Shell::blinkQuestionMarks(int x, int y, int colFirst, int colSecond)
 {
     // The key is read before the blink and acted on after it, as in every wait of the program.
     std::string key = sys.readKey();
     sys.kitText(y, x, colFirst, 31, 0, "?");
     sys.waitSeconds(0.2);
-    sys.kitText(y, x, colBackground, 31, 0, "?");
+    sys.kitText(y, x, s.colBackground, 31, 0, "?");
     sys.kitText(y, x, colSecond, 31, 0, "¿"_cp);
     sys.waitSeconds(0.2);
-    sys.kitText(y, x, colBackground, 31, 0, "¿"_cp);
+    sys.kitText(y, x, s.colBackground, 31, 0, "¿"_cp);
     return key;
 }
 

@@ -1,7 +1,7 @@
 // The colour menu in the lower box of the menu screen: five schemes, one key each. Only the
 // lower-case letters (and Enter) select; any other key leaves the scheme as it is. Either way
 // the menu is drawn anew.
-#include "shell/program.h"
+#include "shell/shell.h"
 
 #include <array>
 
@@ -29,28 +29,28 @@ constexpr std::array<KitLine, 13> colourMenuLines{{
 
 struct SchemeKey {
     std::string_view key;
-    void (Program::*select)();
+    void (Shell::*select)();
 };
 
 constexpr std::array<SchemeKey, 5> schemeKeys{{
-    {"\x0d", &Program::schemeFullColour},
-    {"s", &Program::schemePrintBlackOnWhite},
-    {"w", &Program::schemePrintWhiteOnBlack},
-    {"f", &Program::schemeBlackBackground},
-    {"c", &Program::schemeWhiteBackground},
+    {"\x0d", &Shell::schemeFullColour},
+    {"s", &Shell::schemePrintBlackOnWhite},
+    {"w", &Shell::schemePrintWhiteOnBlack},
+    {"f", &Shell::schemeBlackBackground},
+    {"c", &Shell::schemeWhiteBackground},
 }};
 
 } // namespace
 
-void Program::colourMenu()
+void Shell::colourMenu()
 {
-    sys.fillBox(1, 342, 638, 462, colBackground);
-    drawKitLines(colourMenuLines);
-    sys.drawLine(0, 463, 639, 463, colForeground);
+    sys.fillBox(1, 342, 638, 462, s.colBackground);
+    s.drawKitLines(colourMenuLines);
+    sys.drawLine(0, 463, 639, 463, s.colForeground);
 
     std::string key;
     while (key.empty())
-        key = blinkQuestionMarks(560, 390, colSignalB, colSignalC);
+        key = blinkQuestionMarks(560, 390, s.colSignalB, s.colSignalC);
 
     // The key is echoed in the text foreground the menu screen left behind (the highlight colour).
     sys.locateText(27, 73);
@@ -58,7 +58,7 @@ void Program::colourMenu()
     for (const SchemeKey& choice : schemeKeys)
         if (key == choice.key)
             (this->*choice.select)();
-    sys.fillBox(1, 342, 638, 462, colBackground);
+    sys.fillBox(1, 342, 638, 462, s.colBackground);
     goToMenu();
 }
 

@@ -1,7 +1,7 @@
 // The five colour schemes. Each sets all twelve roles at once; nothing is drawn until the next
 // screen is entered. colBackground is also the background value handed to setColours (0 black,
 // 7 light grey, 63 white), which is why a role holding 63 draws in colour 15.
-#include "shell/program.h"
+#include "shell/shell.h"
 
 namespace tastmod {
 namespace {
@@ -16,10 +16,10 @@ constexpr ColourScheme whiteBackground{8, 63, 63, 1, 6, 12, 2, 4, 2, 5, 8, 3};
 
 } // namespace
 
-void Program::schemeFullColour() { static_cast<ColourScheme&>(*this) = fullColour; }
-void Program::schemePrintBlackOnWhite() { static_cast<ColourScheme&>(*this) = printBlackOnWhite; }
-void Program::schemePrintWhiteOnBlack() { static_cast<ColourScheme&>(*this) = printWhiteOnBlack; }
-void Program::schemeBlackBackground() { static_cast<ColourScheme&>(*this) = blackBackground; }
-void Program::schemeWhiteBackground() { static_cast<ColourScheme&>(*this) = whiteBackground; }
+void Shell::schemeFullColour() { static_cast<ColourScheme&>(s) = fullColour; }
+void Shell::schemePrintBlackOnWhite() { static_cast<ColourScheme&>(s) = printBlackOnWhite; }
+void Shell::schemePrintWhiteOnBlack() { static_cast<ColourScheme&>(s) = printWhiteOnBlack; }
+void Shell::schemeBlackBackground() { static_cast<ColourScheme&>(s) = blackBackground; }
+void Shell::schemeWhiteBackground() { static_cast<ColourScheme&>(s) = whiteBackground; }
 
 } // namespace tastmod

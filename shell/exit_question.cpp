@@ -1,7 +1,7 @@
 // The exit question, drawn into the empty lower box of the menu screen. "j", "J" and Enter end
 // the program after the farewell tune; "n" and "N" go back to the menu. Other keys are ignored:
 // the question keeps waiting.
-#include "shell/program.h"
+#include "shell/shell.h"
 
 #include <array>
 
@@ -20,12 +20,12 @@ constexpr std::array<KitLine, 4> question{{
 
 } // namespace
 
-void Program::exitQuestion()
+void Shell::exitQuestion()
 {
     exitQuestionTune();
-    drawKitLines(question);
+    s.drawKitLines(question);
     for (;;) {
-        std::string key = blinkQuestionMarks(560, 440, colSignalB, colSignalB);
+        std::string key = blinkQuestionMarks(560, 440, s.colSignalB, s.colSignalB);
         if (key == "\x0d")
             key = "j";
         if (key == "j" || key == "J") {

@@ -1,6 +1,6 @@
 // F1: general notes in the lower box of the menu screen, until any key. The closing key is
 // consumed; the wait that F1 interrupted goes on afterwards with an empty lower box.
-#include "shell/program.h"
+#include "shell/shell.h"
 
 #include <array>
 
@@ -18,21 +18,21 @@ constexpr std::array<KitLine, 4> generalNotes{{
 
 } // namespace
 
-void Program::showGeneralNotes()
+void Shell::showGeneralNotes()
 {
-    sys.fillBox(1, 342, 638, 462, colBackground);
-    drawKitLines(generalNotes);
+    sys.fillBox(1, 342, 638, 462, s.colBackground);
+    s.drawKitLines(generalNotes);
     closeNotesScreen();
 }
 
-void Program::closeNotesScreen()
+void Shell::closeNotesScreen()
 {
-    sys.kitText(466, 5, colHighlight, 31, 0, "-> Weiter mit beliebiger Taste !");
+    sys.kitText(466, 5, s.colHighlight, 31, 0, "-> Weiter mit beliebiger Taste !");
     while (sys.readKey().empty()) {
     }
-    sys.fillBox(1, 342, 638, 462, colBackground);
+    sys.fillBox(1, 342, 638, 462, s.colBackground);
     // Only the closing line goes; the product line from x 222 on stays.
-    sys.fillBox(1, 464, 200, 478, colBar);
+    sys.fillBox(1, 464, 200, 478, s.colBar);
 }
 
 } // namespace tastmod

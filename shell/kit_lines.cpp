@@ -1,9 +1,9 @@
 // Tables of kit texts, drawn in order with the colours their roles hold at the moment of drawing.
-#include "shell/program.h"
+#include "shell/shared_state.h"
 
 namespace tastmod {
 
-void Program::drawKitLines(std::span<const KitLine> lines)
+void SharedState::drawKitLines(std::span<const KitLine> lines)
 {
     for (const KitLine& line : lines)
         sys.kitText(line.y, line.x, this->*line.colour, line.font, line.spacing, line.text);

@@ -5,7 +5,7 @@
 //   dividing line  y 341
 //   lower box      (1,342)-(638,462)   empty here; colour menu, notes and exit question use it
 //   bottom bar     (1,464)-(638,478)   bar colour, product line
-#include "shell/program.h"
+#include "shell/shell.h"
 
 #include <array>
 
@@ -46,36 +46,36 @@ constexpr KitLine title{
 
 } // namespace
 
-void Program::drawScreenFrame()
+void Shell::drawScreenFrame()
 {
-    sys.drawBox(0, 0, 639, 479, colForeground);
-    sys.drawLine(0, 16, 639, 16, colForeground);
-    sys.drawLine(0, 463, 639, 463, colForeground);
+    sys.drawBox(0, 0, 639, 479, s.colForeground);
+    sys.drawLine(0, 16, 639, 16, s.colForeground);
+    sys.drawLine(0, 463, 639, 463, s.colForeground);
 }
 
-void Program::drawProductLine()
+void Shell::drawProductLine()
 {
-    sys.kitText(466, 222, colProductLine, 31, 1, "ein »Kavelin\x0d" "« -Programm"_cp);
+    sys.kitText(466, 222, s.colProductLine, 31, 1, "ein »Kavelin\x0d" "« -Programm"_cp);
 }
 
-void Program::drawMenuScreen()
+void Shell::drawMenuScreen()
 {
-    sys.setColours(colForeground, colBackground);
+    sys.setColours(s.colForeground, s.colBackground);
     drawScreenFrame();
-    sys.fillBox(1, 1, 638, 15, colBar);
-    sys.fillBox(1, 464, 638, 478, colBar);
-    drawKitLines({&title, 1});
+    sys.fillBox(1, 1, 638, 15, s.colBar);
+    sys.fillBox(1, 464, 638, 478, s.colBar);
+    s.drawKitLines({&title, 1});
     // Only the menu shows the product line in the foreground colour; F12 redraws it in signal A's.
-    colProductLine = colForeground;
+    s.colProductLine = s.colForeground;
     drawProductLine();
-    colProductLine = colSignalA;
-    sys.drawLine(0, 341, 639, 341, colForeground);
+    s.colProductLine = s.colSignalA;
+    sys.drawLine(0, 341, 639, 341, s.colForeground);
     for (const GridLine& line : modulationList) {
         sys.locateText(line.row, 3);
         sys.printLine(line.text);
     }
     // The choice lines, "Auswahl:" and the prompt are all in the highlight colour.
-    sys.setColours(colHighlight);
+    sys.setColours(s.colHighlight);
     for (const GridLine& line : choiceLines) {
         sys.locateText(line.row, 24);
         sys.printLine(line.text);

@@ -1,25 +1,25 @@
 // Start-up and the main menu loop. Every screen comes back to enterMenu by throwing MenuJump
 // (goToMenu), which unwinds to the loop in programStart; nothing ever returns to its caller.
 #include "platform/fonts/fonts.h"
-#include "shell/program.h"
+#include "shell/shell.h"
 
 namespace tastmod {
 
-void Program::startUp()
+void Shell::startUp()
 {
     fillNoteTable();
-    pi = 3.1415927f;
+    s.pi = 3.1415927f;
     schemeWhiteBackground();
     sys.kitInit();
     sys.kitDefineFont(31, kitFont31());
     sys.kitDefineFont(32, kitFont32());
     sys.kitDefineFont(35, kitFont35());
     // F12 is armed for the whole run; its handler comes with the first page's key loop.
-    sys.keyTrapOn(31);
+    sys.keyTrapOn(KeyTrap::F12);
     sys.setScreenMode();
 }
 
-void Program::programStart()
+void Shell::programStart()
 {
     startUp();
     for (;;) {
@@ -30,50 +30,55 @@ void Program::programStart()
     }
 }
 
-void Program::enterMenu()
+void Shell::enterMenu()
 {
-    sys.keyTrapOn(1);
-    sys.keyTrapOn(2);
+    sys.keyTrapOn(KeyTrap::F1);
+    sys.keyTrapOn(KeyTrap::F2);
     sys.clearScreen();
-    menuKey.clear();
+    s.menuKey.clear();
     drawMenuScreen();
-    sys.setKeyTrapHandler(1, [this] { showGeneralNotes(); });
-    sys.setKeyTrapHandler(2, [this] { showPrintNotes(); });
+    sys.setKeyTrapHandler(KeyTrap::F1, [this] { showGeneralNotes(); });
+    sys.setKeyTrapHandler(KeyTrap::F2, [this] { showPrintNotes(); });
     sys.locateText(9, 61);
     sys.printText("Auswahl:");
     menuLoop();
 }
 
-void Program::menuLoop()
+void Shell::menuLoop()
 {
     // One cycle takes 0.4 s: the key read at its start is acted on at its end, while the prompt
     // has blinked "?" and "¿" once each.
     for (;;) {
-        menuKey = sys.readKey();
+        s.menuKey = sys.readKey();
         sys.waitSeconds(0.2);
         sys.locateText(9, 71);
         sys.printText("?");
         sys.waitSeconds(0.2);
         sys.locateText(9, 71);
         sys.printText("¿"_cp);
-        if (menuKey.empty())
+        if (s.menuKey.empty())
             continue;
-        if (menuKey == "f" || menuKey == "F")
+        if (s.menuKey == "f" || s.menuKey == "F")
             colourMenu();
-        menuChoice = static_cast<float>(textToNumber(menuKey));
-        if (menuKey == "\x0d" || menuChoice == 0)
+        s.menuChoice = static_cast<float>(textToNumber(s.menuKey));
+        if (s.menuKey == "\x0d" || s.menuChoice == 0)
             exitQuestion();
         // "4" to "9" name no page: the menu goes on blinking with F1 and F2 still armed.
-        if (menuChoice != 1 && menuChoice != 2 && menuChoice != 3)
+        DemoPage* page = pageFor(s.menuChoice);
+        if (!page)
             continue;
-        sys.keyTrapOff(1);
-        sys.keyTrapOff(2);
-        if (menuChoice == 1)
-            showAskPage();
-        if (menuChoice == 2)
-            showFskPage();
-        showQpskPage();
+        sys.keyTrapOff(KeyTrap::F1);
+        sys.keyTrapOff(KeyTrap::F2);
+        page->show();
     }
+}
+
+DemoPage* Shell::pageFor(float choice) const
+{
+    for (DemoPage* page : pages_)
+        if (page->record().menuChoice == choice)
+            return page;
+    return nullptr;
 }
 
 } // namespace tastmod

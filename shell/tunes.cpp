@@ -1,6 +1,6 @@
 // The note table and the three tunes. A tone plays the stored frequency rounded to whole hertz,
 // an exact half to the even neighbour (C6, 1046.5 Hz, sounds as 1046 Hz).
-#include "shell/program.h"
+#include "shell/shell.h"
 
 #include <array>
 
@@ -13,7 +13,7 @@ constexpr std::array<float, 14> whiteKeysA4ToG6{
     880.0f, 987.77f, 1046.5f, 1174.7f, 1318.5f, 1396.9f, 1568.0f};
 
 struct Note {
-    int index = 0;          // into noteTable
+    int index = 0;          // into s.noteTable
     int durationTicks = 0;
 };
 
@@ -23,30 +23,30 @@ constexpr std::array<Note, 3> farewellNotes{{{10, 3}, {1, 3}, {6, 5}}};       //
 
 } // namespace
 
-void Program::fillNoteTable()
+void Shell::fillNoteTable()
 {
     for (std::size_t i = 0; i < whiteKeysA4ToG6.size(); ++i)
-        noteTable[i + 1] = whiteKeysA4ToG6[i];
+        s.noteTable[i + 1] = whiteKeysA4ToG6[i];
 }
 
-void Program::playNote(int index, int ticks)
+void Shell::playNote(int index, int ticks)
 {
-    sys.playTone(roundHalfEven(noteTable[static_cast<std::size_t>(index)]), ticks);
+    sys.playTone(roundHalfEven(s.noteTable[static_cast<std::size_t>(index)]), ticks);
 }
 
-void Program::printTune()
+void Shell::printTune()
 {
     for (const Note& n : printTuneNotes)
         playNote(n.index, n.durationTicks);
 }
 
-void Program::exitQuestionTune()
+void Shell::exitQuestionTune()
 {
     for (const Note& n : questionNotes)
         playNote(n.index, n.durationTicks);
 }
 
-void Program::farewellTune()
+void Shell::farewellTune()
 {
     for (const Note& n : farewellNotes)
         playNote(n.index, n.durationTicks);

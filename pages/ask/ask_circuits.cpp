@@ -1,7 +1,7 @@
 // The three block circuits of the ASK page, one above the other: on-off keying (a switch in front
 // of the carrier generator), binary ASK and the DCF77 modulator (the same modulator figure, 57
 // pixels apart). Each signal line runs from its input terminal at x 15 to the output at x 440.
-#include "shell/program.h"
+#include "pages/ask/ask_page.h"
 
 #include <array>
 
@@ -68,24 +68,24 @@ constexpr std::array<KitLine, 9> dcf77Texts{{
 
 } // namespace
 
-void Program::drawAskCircuits()
+void AskPage::drawAskCircuits()
 {
     for (const Terminal& t : terminals)
-        sys.drawCircle(t.x, t.y, 2, colDiagram);
+        sys.drawCircle(t.x, t.y, 2, s.colDiagram);
     // The pen keeps this colour for all three figures.
-    sys.drawMacro(colourCommand(colDiagram));
+    sys.drawMacro(colourFrom(s.colDiagram));
 
     sys.drawMacro(ookStart);
     sys.drawMacro(ookFigure);
-    drawKitLines(ookTexts);
+    s.drawKitLines(ookTexts);
 
     sys.drawMacro(binaryAskStart);
     sys.drawMacro(modulatorFigure);
-    drawKitLines(binaryAskTexts);
+    s.drawKitLines(binaryAskTexts);
 
     sys.drawMacro(dcf77Start);
     sys.drawMacro(modulatorFigure);
-    drawKitLines(dcf77Texts);
+    s.drawKitLines(dcf77Texts);
 }
 
 } // namespace tastmod

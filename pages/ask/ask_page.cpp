@@ -1,36 +1,45 @@
-// Demonstration page 1: on-off keying of signal A, binary ASK of signal B and the DCF77 time
-// signal driven by signal C, which takes its bits alternately from A and B.
-#include "shell/program.h"
+// The driver of the ASK page: the fixed pictures, the entry of A and B, signal C and the three
+// curves, then the key loop; and the redraw that the new-signals key runs.
+#include "pages/ask/ask_page.h"
 
 namespace tastmod {
 namespace {
 
-constexpr KitLine title{
-    110, 2, &ColourScheme::colForeground, 31, 1,
-    ">>>     verschiedene Amplitudentastungen ASK      <<<"};
+// Page 1 has row C and the zero line of the DCF77 curve below the rows of A and B.
+constexpr float askGridLines[] = {399, 427};
+
+constexpr PageRecord askRecord{
+    .menuChoice = 1,
+    .title = {110, 2, &ColourScheme::colForeground, 31, 1,
+              ">>>     verschiedene Amplitudentastungen ASK      <<<"},
+    .phasorsLabel = true,
+    .extraGridLines = askGridLines,
+    .channelA = "A",
+    .channelB = "B",
+    .entryCaptionA = {},
+    .entryCaptionB = {},
+};
 
 } // namespace
 
-void Program::showAskPage()
+const PageRecord& AskPage::record() const { return askRecord; }
+
+void AskPage::showAskPage()
 {
-    sys.clearScreen();
-    sys.setColours(colSignalA, colBackground);
-    sys.fillBox(1, 1, 638, 15, colBar);
-    drawKitLines({&title, 1});
-    drawScreenFrame();
-    drawPageFrame();
-    drawSectionLabels();
+    frame.openPage(*this);
+    frame.drawPageFrame();
+    frame.drawSectionLabels();
     drawAskCircuits();
     drawAskPhasors();
-    drawPcmGrid();
+    frame.drawPcmGrid();
 
     // The oscillograms come only once all sixteen bits are typed.
-    captionPcmA();
-    enterPcmA();
-    captionPcmB();
-    enterPcmB();
+    frame.captionPcmA();
+    frame.enterPcmA();
+    frame.captionPcmB();
+    frame.enterPcmB();
     captionPcmC();
-    drawPcmC();
+    frame.drawPcmC();
 
     explainOok();
     drawOokOscillogram();
@@ -39,16 +48,14 @@ void Program::showAskPage()
     explainDcf77();
     drawDcf77Oscillogram();
 
-    sys.keyTrapOn(11);
-    pageKeyLoop();
-    endPage();
+    frame.endPage();
 }
 
-void Program::redrawAskSignals()
+void AskPage::redrawAskSignals()
 {
     // Only the signal area changes; circuits, phasors and texts stay as drawn.
-    newRandomSignals();
-    drawPcmC();
+    frame.newRandomSignals();
+    frame.drawPcmC();
     drawOokOscillogram();
     drawBinaryAskOscillogram();
     drawDcf77Oscillogram();

@@ -2,7 +2,7 @@
 // binary ASK (0° and 180°) and DCF77 (full and 25 % amplitude). Every arrow string sets its own
 // turn angle, so whatever angle the circuits left does not matter. The zero mark at each origin
 // is drawn after the arrows, over their first column.
-#include "shell/program.h"
+#include "pages/ask/ask_page.h"
 
 #include <array>
 
@@ -38,29 +38,29 @@ constexpr std::array<KitLine, 16> phasorLabels{{
 
 } // namespace
 
-void Program::drawAskPhasors()
+void AskPage::drawAskPhasors()
 {
     sys.drawMacro("BM553,49");
-    sys.drawMacro(colourCommand(colSignalA));
+    sys.drawMacro(colourFrom(s.colSignalA));
     sys.drawMacro(arrowRight);
-    sys.drawLine(553, 48, 553, 50, colDiagram);
+    sys.drawLine(553, 48, 553, 50, s.colDiagram);
 
     sys.drawMacro("BM553,106");
-    sys.drawMacro(colourCommand(colSignalB));
+    sys.drawMacro(colourFrom(s.colSignalB));
     sys.drawMacro(arrowRight);
     sys.drawMacro("BM553,106");
     sys.drawMacro(arrowLeft);
-    sys.drawLine(553, 105, 553, 107, colDiagram);
+    sys.drawLine(553, 105, 553, 107, s.colDiagram);
 
     // The reduced amplitude sits two pixels below the full one.
     sys.drawMacro("BM553,162");
-    sys.drawMacro(colourCommand(colSignalC));
+    sys.drawMacro(colourFrom(s.colSignalC));
     sys.drawMacro(arrowRight);
     sys.drawMacro("BM553,164");
     sys.drawMacro(shortArrowRight);
-    sys.drawLine(553, 161, 553, 165, colDiagram);
+    sys.drawLine(553, 161, 553, 165, s.colDiagram);
 
-    drawKitLines(phasorLabels);
+    s.drawKitLines(phasorLabels);
 }
 
 } // namespace tastmod

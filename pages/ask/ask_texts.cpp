@@ -1,7 +1,7 @@
 // The captions of the three bit rows and the explanations beside the three curves of the ASK page.
 // A line that starts with the left arrow begins at x 460, every other at x 466, so that the words
-// after the arrow line up. The FSK page uses the captions of A and B as well.
-#include "shell/program.h"
+// after the arrow line up. The captions of rows A and B are the page framework's.
+#include "pages/ask/ask_page.h"
 
 #include <array>
 
@@ -12,14 +12,6 @@ constexpr auto sigA = &ColourScheme::colSignalA;
 constexpr auto sigB = &ColourScheme::colSignalB;
 constexpr auto sigC = &ColourScheme::colSignalC;
 constexpr auto pulse = &ColourScheme::colDcfPulse;
-
-constexpr std::array<KitLine, 1> captionA{{
-    {460, 236, sigA, 32, 1, "← PCM-Signal A"_cp},
-}};
-
-constexpr std::array<KitLine, 1> captionB{{
-    {460, 310, sigB, 32, 1, "← PCM-Signal B"_cp},
-}};
 
 constexpr std::array<KitLine, 2> captionC{{
     {460, 388, pulse, 32, 1, "← PCM-Signal DCF77: "_cp},
@@ -49,11 +41,9 @@ constexpr std::array<KitLine, 4> dcf77Explanation{{
 
 } // namespace
 
-void Program::captionPcmA() { drawKitLines(captionA); }
-void Program::captionPcmB() { drawKitLines(captionB); }
-void Program::captionPcmC() { drawKitLines(captionC); }
-void Program::explainOok() { drawKitLines(ookExplanation); }
-void Program::explainBinaryAsk() { drawKitLines(binaryAskExplanation); }
-void Program::explainDcf77() { drawKitLines(dcf77Explanation); }
+void AskPage::captionPcmC() { s.drawKitLines(captionC); }
+void AskPage::explainOok() { s.drawKitLines(ookExplanation); }
+void AskPage::explainBinaryAsk() { s.drawKitLines(binaryAskExplanation); }
+void AskPage::explainDcf77() { s.drawKitLines(dcf77Explanation); }
 
 } // namespace tastmod

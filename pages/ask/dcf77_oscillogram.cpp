@@ -5,67 +5,53 @@
 //   y 427        zero line of the curve (amplitude 12, reduced 3)
 //   y 431..461   long lines at the start and end of a marked second
 //   y 431..441   short line at the end of its reduction; "0,1s"/"0,2s" at y 443, "T=1s" at y 453
-#include "shell/program.h"
-
-#include <cmath>
+#include "pages/ask/ask_page.h"
 
 namespace tastmod {
 namespace {
 
-constexpr float zeroY = 427;
-constexpr float cellWidth = 54;
-constexpr float firstCellX = 15;
+using signal_area::cellWidth;
+using signal_area::firstCellX;
 
-// Long lines at the start and end of the marked second, "T=1s" between them, the short line at
-// the end of its reduction and the reduction's length.
-void drawSecondMarks(Program& p, std::string_view length)
-{
-    p.sys.drawLine(p.slotStartX, 431, p.slotStartX, 461, p.colDiagram);
-    p.sys.drawLine(p.slotEndX, 431, p.slotEndX, 461, p.colDiagram);
-    p.sys.kitText(453, p.slotStartX + 15, p.colDiagram, 32, 1, "T=1s");
-    p.sys.drawLine(p.reductionEndX, 431, p.reductionEndX, 441, p.colDiagram);
-    p.sys.kitText(443, p.slotStartX + 2, p.colDiagram, 32, 1, length);
-}
+constexpr float zeroY = 427;
 
 } // namespace
 
-void Program::drawDcf77Oscillogram()
+void AskPage::drawDcf77Oscillogram()
 {
     // The label strip lies below the region that a renewal wipes, so it is cleared here.
-    sys.fillBox(15, 441, 450, 462, colBackground);
-    sys.setColours(colSignalC);
-    cellX = firstCellX;
-    carrierPeriod = 6.75f;
-    carrierAmplitude = 12;
-    reducedAmplitude = 3;
-    for (std::size_t k = 1; k <= 8; ++k) {
-        bitValue = pcmC[k];
-        reductionLength = bitValue == 0 ? 13.5f : 27.0f;
+    sys.fillBox(15, 441, 450, 462, s.colBackground);
+    sys.setColours(s.colSignalC);
+    s.carrierPeriod = 6.75f;
+    s.carrierAmplitude = 12;
+    s.reducedAmplitude = 3;
+    frame.forEachCell(s.pcmC, [this](std::size_t) {
+        s.reductionLength = s.bitValue == 0 ? 13.5f : 27.0f;
         dcfPulseSegment();
-    }
+    });
 
-    firstPulseBit = pcmC[1];
-    slotStartX = firstCellX;
-    slotEndX = firstCellX + cellWidth;
-    if (firstPulseBit == 0) {
-        reductionEndX = 28;
+    s.firstPulseBit = s.pcmC[1];
+    s.slotStartX = firstCellX;
+    s.slotEndX = firstCellX + cellWidth;
+    if (s.firstPulseBit == 0) {
+        s.reductionEndX = 28;
         markShortPulse();
     } else {
-        reductionEndX = 42;
+        s.reductionEndX = 42;
         markLongPulse();
     }
 
     // The first later second that differs is marked too; all later seconds stay unmarked.
-    for (std::size_t k = 2; k <= 8; ++k) {
-        if (pcmC[k] == firstPulseBit)
+    for (std::size_t k = 2; k <= signal_area::bitsPerRow; ++k) {
+        if (s.pcmC[k] == s.firstPulseBit)
             continue;
-        slotStartX = firstCellX + cellWidth * static_cast<float>(k - 1);
-        slotEndX = slotStartX + cellWidth;
-        if (pcmC[k] == 0) {
-            reductionEndX = slotStartX + 13;
+        s.slotStartX = firstCellX + cellWidth * static_cast<float>(k - 1);
+        s.slotEndX = s.slotStartX + cellWidth;
+        if (s.pcmC[k] == 0) {
+            s.reductionEndX = s.slotStartX + 13;
             markShortPulse();
         } else {
-            reductionEndX = slotStartX + 27;
+            s.reductionEndX = s.slotStartX + 27;
             markLongPulse();
         }
         return;
@@ -73,23 +59,26 @@ void Program::drawDcf77Oscillogram()
 }
 
 // Both reductions are whole carrier periods (2 or 4), so the amplitude changes at a zero of the
-// sine and the curve has no jump.
-void Program::dcfPulseSegment()
+// sine and the curve has no jump. The carrier has no phase here.
+void AskPage::dcfPulseSegment()
 {
-    for (float t = 0; t <= reductionLength; t += 0.1f) {
-        plotY = zeroY - reducedAmplitude * std::sin(2 * pi * t / carrierPeriod);
-        plotX = t + cellX;
-        sys.setPixel(plotX, plotY);
-    }
-    for (float t = reductionLength; t <= cellWidth; t += 0.1f) {
-        plotY = zeroY - carrierAmplitude * std::sin(2 * pi * t / carrierPeriod);
-        plotX = t + cellX;
-        sys.setPixel(plotX, plotY);
-    }
-    cellX += cellWidth;
+    frame.plotCarrier(0, s.reductionLength, zeroY, s.reducedAmplitude, s.carrierPeriod, 0);
+    frame.plotCarrier(s.reductionLength, cellWidth, zeroY, s.carrierAmplitude, s.carrierPeriod, 0);
+    s.cellX += cellWidth;
 }
 
-void Program::markShortPulse() { drawSecondMarks(*this, "0,1s"); }
-void Program::markLongPulse() { drawSecondMarks(*this, "0,2s"); }
+// Long lines at the start and end of the marked second, "T=1s" between them, the short line at
+// the end of its reduction and the reduction's length.
+void AskPage::drawSecondMarks(std::string_view length)
+{
+    sys.drawLine(s.slotStartX, 431, s.slotStartX, 461, s.colDiagram);
+    sys.drawLine(s.slotEndX, 431, s.slotEndX, 461, s.colDiagram);
+    sys.kitText(453, s.slotStartX + 15, s.colDiagram, 32, 1, "T=1s");
+    sys.drawLine(s.reductionEndX, 431, s.reductionEndX, 441, s.colDiagram);
+    sys.kitText(443, s.slotStartX + 2, s.colDiagram, 32, 1, length);
+}
+
+void AskPage::markShortPulse() { drawSecondMarks("0,1s"); }
+void AskPage::markLongPulse() { drawSecondMarks("0,2s"); }
 
 } // namespace tastmod

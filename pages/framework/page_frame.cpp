@@ -1,11 +1,12 @@
-// What the three pages share around their pictures: the dividers, the section labels, the key
-// loop of a finished page and its ending.
+// What the three pages share around their pictures: the title bar, the dividers, the section
+// labels, the key loop of a finished page and its ending.
 //
 //   circuits (upper left) | phasors or table (upper right)      divider x 457, y 17..462
 //   ----------------------+--------------------------------     divider y 205
 //   bit rows and curves   | explanations
 //   bottom bar: key hints (1..484) | "<┘=Menü" field
-#include "shell/program.h"
+#include "pages/framework/page_framework.h"
+#include "shell/screen_layout.h"
 
 #include <array>
 
@@ -32,63 +33,78 @@ constexpr std::string_view keyCap = "\x12";
 
 } // namespace
 
-void Program::drawPageFrame()
+void PageFramework::selectPage(DemoPage& page)
 {
-    sys.drawLine(457, 17, 457, 462, colForeground);
-    sys.drawLine(1, 205, 638, 205, colForeground);
+    current_ = &page;
+    record_ = &page.record();
 }
 
-void Program::drawSectionLabels()
+void PageFramework::openPage(DemoPage& page)
 {
-    drawKitLines({&circuitsLabel, 1});
+    selectPage(page);
+    sys.clearScreen();
+    sys.setColours(s.colSignalA, s.colBackground);
+    const auto& bar = layout::titleBar;
+    sys.fillBox(bar.x1, bar.y1, bar.x2, bar.y2, s.colBar);
+    s.drawKitLine(record_->title);
+    shell_.drawScreenFrame();
+}
+
+void PageFramework::drawPageFrame()
+{
+    sys.drawLine(457, 17, 457, 462, s.colForeground);
+    sys.drawLine(1, 205, 638, 205, s.colForeground);
+}
+
+void PageFramework::drawSectionLabels()
+{
+    s.drawKitLine(circuitsLabel);
     // Page 2 has its V.23 table up there instead of phasor diagrams.
-    if (menuChoice == 1 || menuChoice == 3)
-        drawKitLines({&phasorsLabel, 1});
-    drawKitLines({&oscillogramsLabel, 1});
-    drawKitLines({&explanationsLabel, 1});
+    if (page().phasorsLabel)
+        s.drawKitLine(phasorsLabel);
+    s.drawKitLine(oscillogramsLabel);
+    s.drawKitLine(explanationsLabel);
 }
 
-void Program::pageKeyLoop()
+void PageFramework::pageKeyLoop()
 {
     // The entry prompt gives way to the key hints; the "<┘=Menü" field stays.
-    sys.fillBox(1, 464, 484, 478, colBackground);
-    drawKitLines(keyHints);
-    sys.drawLine(180, 464, 180, 478, colForeground);
+    sys.fillBox(1, 464, 484, 478, s.colBackground);
+    s.drawKitLines(keyHints);
+    sys.drawLine(180, 464, 180, 478, s.colForeground);
     // The symbol is hidden whenever the loop looks for a key, so a key ends the page within a second.
     for (;;) {
         if (sys.keyWaiting())
             return;
         sys.waitSeconds(0.5);
-        sys.kitText(468, 158, colBarText, 31, 1, upArrow);
-        sys.kitText(466, 156, colBarText, 31, 1, keyCap);
+        sys.kitText(468, 158, s.colBarText, 31, 1, upArrow);
+        sys.kitText(466, 156, s.colBarText, 31, 1, keyCap);
         sys.waitSeconds(0.5);
-        sys.kitText(468, 158, colBackground, 31, 1, upArrow);
-        sys.kitText(466, 156, colBackground, 31, 1, keyCap);
+        sys.kitText(468, 158, s.colBackground, 31, 1, upArrow);
+        sys.kitText(466, 156, s.colBackground, 31, 1, keyCap);
         // A press that came before the first page's handlers were installed runs now.
-        sys.setKeyTrapHandler(11, [this] { onNewSignalsKey(); });
-        sys.setKeyTrapHandler(31, [this] { onPrintKey(); });
+        sys.setKeyTrapHandler(KeyTrap::NewSignals, [this] { onNewSignalsKey(); });
+        sys.setKeyTrapHandler(KeyTrap::F12, [this] { shell_.onPrintKey(); });
     }
 }
 
-void Program::onNewSignalsKey()
+void PageFramework::onNewSignalsKey()
 {
-    if (menuChoice == 1)
-        redrawAskSignals();
-    else if (menuChoice == 2)
-        redrawFskSignals();
-    else if (menuChoice == 3)
-        redrawQpskSignals();
+    if (current_)
+        current_->redrawSignals();
 }
 
-void Program::endPage()
+void PageFramework::endPage()
 {
+    sys.keyTrapOn(KeyTrap::NewSignals);
+    pageKeyLoop();
     // The key that ended the loop and everything typed ahead with it are thrown away, so none of
     // them acts in the menu.
     while (!sys.keyWaiting()) {
     }
     while (!sys.readKey().empty()) {
     }
-    sys.keyTrapOff(11);
+    sys.keyTrapOff(KeyTrap::NewSignals);
     goToMenu();
 }
 

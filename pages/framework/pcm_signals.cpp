@@ -1,41 +1,34 @@
 // Random PCM signals for the new-signals key: the signal area is wiped and both rows are drawn
 // again bit by bit, A before B, from one reseed of the generator.
-#include "shell/program.h"
+#include "pages/framework/page_framework.h"
 
 namespace tastmod {
 
-void Program::randomBit()
+void PageFramework::randomBit()
 {
     // A fraction of exactly 0.5 rounds to the even neighbour, 0.
-    bitValue = static_cast<float>(roundHalfEven(sys.randomFraction()));
-    bitText = numberToText(bitValue);
+    s.bitValue = static_cast<float>(roundHalfEven(sys.randomFraction()));
+    s.bitText = numberToText(s.bitValue);
 }
 
-void Program::newRandomSignals()
+void PageFramework::newRandomSignals()
 {
     // Bit rows and curves go; the captions right of x 450 and the time-mark strip below stay.
-    sys.fillBox(1, 218, 450, 440, colBackground);
+    const auto& wipe = signal_area::wipeBox;
+    sys.fillBox(wipe.x1, wipe.y1, wipe.x2, wipe.y2, s.colBackground);
     drawPcmGrid();
-    sys.setColours(colSignalA);
+    sys.setColours(s.colSignalA);
     setRowA();
     // One reseed per renewal: the bits of B continue the sequence of A.
     sys.reseedFromClock();
-    for (std::size_t k = 1; k <= 8; ++k) {
+    for (std::size_t k = 1; k <= signal_area::bitsPerRow; ++k) {
         randomBit();
-        pcmA[k] = bitValue;
-        if (pcmA[k] == 0)
-            drawPcmBit0();
-        else
-            drawPcmBit1();
+        storeAndDrawBit(s.pcmA, k);
     }
     setRowB();
-    for (std::size_t k = 1; k <= 8; ++k) {
+    for (std::size_t k = 1; k <= signal_area::bitsPerRow; ++k) {
         randomBit();
-        pcmB[k] = bitValue;
-        if (pcmB[k] == 0)
-            drawPcmBit0();
-        else
-            drawPcmBit1();
+        storeAndDrawBit(s.pcmB, k);
     }
 }
 

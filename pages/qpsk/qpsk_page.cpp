@@ -1,9 +1,45 @@
-// Page 3 (QPSK) is not built yet: choosing it goes straight back to the menu.
-#include "shell/program.h"
+// The driver of the QPSK page. Not built yet: choosing it goes straight back to the menu.
+#include "pages/qpsk/qpsk_page.h"
+
+#include <array>
 
 namespace tastmod {
+namespace {
 
-void Program::showQpskPage() { goToMenu(); }
-void Program::redrawQpskSignals() {}
+// The zero line of the QPSK curve below the rows of L and R.
+constexpr float qpskGridLines[] = {392};
+
+constexpr auto sigA = &ColourScheme::colSignalA;
+constexpr auto sigB = &ColourScheme::colSignalB;
+
+// The entry names the two channels beside their rows.
+constexpr std::array<KitLine, 2> captionChannelL{{
+    {460, 225, sigA, 32, 1, "← ADR/DAB/NICAM Kanal L bzw."_cp},
+    {460, 237, sigA, 32, 1, "← WLAN 2MBit/s Teilsignal 1 "_cp},
+}};
+
+constexpr std::array<KitLine, 2> captionChannelR{{
+    {460, 300, sigB, 32, 1, "← ADR/DAB/NICAM Kanal R bzw."_cp},
+    {460, 312, sigB, 32, 1, "← WLAN 2MBit/s Teilsignal 2 "_cp},
+}};
+
+constexpr PageRecord qpskRecord{
+    .menuChoice = 3,
+    .title = {110, 2, &ColourScheme::colForeground, 31, 1,
+              ">>>    QPSK-Modulation bei ADR - DAB- NICAM - WLAN    <<<"},
+    .phasorsLabel = true,
+    .extraGridLines = qpskGridLines,
+    .channelA = "L",
+    .channelB = "R",
+    .entryCaptionA = captionChannelL,
+    .entryCaptionB = captionChannelR,
+};
+
+} // namespace
+
+const PageRecord& QpskPage::record() const { return qpskRecord; }
+
+void QpskPage::showQpskPage() { goToMenu(); }
+void QpskPage::redrawQpskSignals() {}
 
 } // namespace tastmod

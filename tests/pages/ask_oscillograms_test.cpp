@@ -58,7 +58,7 @@ PixelSet ookCurve(std::string_view bits)
 {
     StartedProgram run;
     run.program.pcmA = pcm(bits);
-    run.program.drawOokOscillogram();
+    run.program.ask.drawOokOscillogram();
     return pixelsOf(run.screen, 0, 218, 639, 340, run.program.colSignalA);
 }
 
@@ -66,7 +66,7 @@ PixelSet binaryAskCurve(std::string_view bits)
 {
     StartedProgram run;
     run.program.pcmB = pcm(bits);
-    run.program.drawBinaryAskOscillogram();
+    run.program.ask.drawBinaryAskOscillogram();
     return pixelsOf(run.screen, 0, 300, 639, 420, run.program.colSignalB);
 }
 
@@ -117,7 +117,7 @@ TEST(OokOscillogram, TheSameAfterAnotherCurveLeftItsState)
 {
     StartedProgram run;
     run.program.pcmA = pcm("10110011");
-    run.program.drawOokOscillogram();
+    run.program.ask.drawOokOscillogram();
     const auto first = run.screen.pixels();
 
     // What another page's curve may leave behind.
@@ -126,7 +126,7 @@ TEST(OokOscillogram, TheSameAfterAnotherCurveLeftItsState)
     run.program.carrierAmplitude = 5;
     run.program.carrierPeriod = 3.1f;
     run.program.cellX = 200;
-    run.program.drawOokOscillogram();
+    run.program.ask.drawOokOscillogram();
     EXPECT_EQ(run.screen.pixels(), first);
 }
 

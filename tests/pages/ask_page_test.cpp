@@ -138,8 +138,8 @@ TEST(AskPage, RenewalRedrawsTheWholeSignalAreaOverWhateverWasThere)
     StartedProgram onClean;
     const int junk = 5;
     overJunk.platform.fillBox(0, 0, 639, 479, junk);
-    overJunk.program.redrawAskSignals();
-    onClean.program.redrawAskSignals();
+    overJunk.program.ask.redrawAskSignals();
+    onClean.program.ask.redrawAskSignals();
     ASSERT_EQ(overJunk.program.pcmA, onClean.program.pcmA);
 
     auto inWipedArea = [](int x, int y) {

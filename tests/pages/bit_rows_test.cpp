@@ -12,23 +12,23 @@ namespace {
 
 struct Row {
     const char* name;
-    void (Program::*place)();
+    void (PageFramework::*place)();
     int highY, lowY, labelY;
     int ColourScheme::*colour;
 };
 
 const Row rows[] = {
-    {"A", &Program::setRowA, 227, 247, 249, &ColourScheme::colSignalA},
-    {"B", &Program::setRowB, 301, 321, 324, &ColourScheme::colSignalB},
-    {"C", &Program::setRowC, 379, 399, 401, &ColourScheme::colDcfPulse},
+    {"A", &PageFramework::setRowA, 227, 247, 249, &ColourScheme::colSignalA},
+    {"B", &PageFramework::setRowB, 301, 321, 324, &ColourScheme::colSignalB},
+    {"C", &PageFramework::setRowC, 379, 399, 401, &ColourScheme::colDcfPulse},
 };
 
-void drawRow(Program& p, const Row& row, std::string_view digit, void (Program::*bit)())
+void drawRow(Program& p, const Row& row, std::string_view digit, void (PageFramework::*bit)())
 {
-    (p.*row.place)();
+    (p.framework.*row.place)();
     for (int k = 0; k < 8; ++k) {
         p.bitText = digit;
-        (p.*bit)();
+        (p.framework.*bit)();
     }
 }
 
@@ -38,7 +38,7 @@ TEST(BitRows, EightZerosAreOneLineOnTheZeroLine)
         SCOPED_TRACE(row.name);
         StartedProgram run;
         const int colour = run.program.*row.colour;
-        drawRow(run.program, row, "0", &Program::drawPcmBit0);
+        drawRow(run.program, row, "0", &PageFramework::drawPcmBit0);
         EXPECT_EQ(run.count(15, row.lowY, 447, row.lowY, colour), 433);
         EXPECT_NE(run.pixel(14, row.lowY), colour);
         EXPECT_NE(run.pixel(448, row.lowY), colour);
@@ -53,7 +53,7 @@ TEST(BitRows, EightOnesAreOneBlock)
         SCOPED_TRACE(row.name);
         StartedProgram run;
         const int colour = run.program.*row.colour;
-        drawRow(run.program, row, "1", &Program::drawPcmBit1);
+        drawRow(run.program, row, "1", &PageFramework::drawPcmBit1);
         const int height = row.lowY - row.highY + 1;
         EXPECT_EQ(run.count(15, row.highY, 447, row.lowY, colour), 433 * height);
         EXPECT_EQ(run.count(0, row.highY - 1, 639, row.highY - 1, colour), 0);
@@ -63,12 +63,12 @@ TEST(BitRows, EightOnesAreOneBlock)
 }
 
 // Leftmost column of the first cell's digit.
-int firstDigitX(std::string_view digit, void (Program::*bit)())
+int firstDigitX(std::string_view digit, void (PageFramework::*bit)())
 {
     StartedProgram run;
-    run.program.setRowA();
+    run.program.framework.setRowA();
     run.program.bitText = digit;
-    (run.program.*bit)();
+    (run.program.framework.*bit)();
     for (int x = 15; x < 69; ++x)
         if (run.count(x, 249, x, 262, run.program.colSignalA) > 0)
             return x;
@@ -78,9 +78,9 @@ int firstDigitX(std::string_view digit, void (Program::*bit)())
 TEST(BitRows, GeneratedDigitsStandOneBlankRightOfTypedOnes)
 {
     // The blank of font 35 is 3 pixels wide, plus 1 of spacing.
-    EXPECT_EQ(firstDigitX(" 0", &Program::drawPcmBit0) - firstDigitX("0", &Program::drawPcmBit0), 4);
-    EXPECT_EQ(firstDigitX(" 1", &Program::drawPcmBit1) - firstDigitX("1", &Program::drawPcmBit1), 4);
-    EXPECT_GE(firstDigitX("0", &Program::drawPcmBit0), 40);
+    EXPECT_EQ(firstDigitX(" 0", &PageFramework::drawPcmBit0) - firstDigitX("0", &PageFramework::drawPcmBit0), 4);
+    EXPECT_EQ(firstDigitX(" 1", &PageFramework::drawPcmBit1) - firstDigitX("1", &PageFramework::drawPcmBit1), 4);
+    EXPECT_GE(firstDigitX("0", &PageFramework::drawPcmBit0), 40);
 }
 
 TEST(BitRows, SignalCTakesOddBitsFromAAndEvenBitsFromB)
@@ -99,7 +99,7 @@ TEST(BitRows, SignalCTakesOddBitsFromAAndEvenBitsFromB)
         StartedProgram run;
         run.program.pcmA = pcm(c.a);
         run.program.pcmB = pcm(c.b);
-        run.program.drawPcmC();
+        run.program.framework.drawPcmC();
         EXPECT_EQ(bitsOf(run.program.pcmC), c.c);
         for (int k = 1; k <= 8; ++k) {
             // The middle of cell k, half way up the block.
@@ -123,7 +123,7 @@ TEST(BitRows, EachPageHasItsOwnBaseLines)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.page);
         StartedProgram run("wait:600", c.page);
-        run.program.drawPcmGrid();
+        run.program.framework.drawPcmGrid();
         const int grey = run.program.colDiagram;
         std::vector<int> found;
         for (int y = 0; y < 480; ++y)

@@ -13,7 +13,7 @@ TEST(PageFrame, OnlyPagesOneAndThreeHavePhasorDiagrams)
     for (int page : {1, 2, 3}) {
         SCOPED_TRACE(page);
         StartedProgram run("wait:600", page);
-        run.program.drawSectionLabels();
+        run.program.framework.drawSectionLabels();
         const int fg = run.program.colForeground;
         EXPECT_EQ(run.count(462, 18, 639, 31, fg) > 0, page != 2);
         EXPECT_GT(run.count(5, 18, 200, 31, fg), 0);
@@ -25,7 +25,7 @@ TEST(PageFrame, OnlyPagesOneAndThreeHavePhasorDiagrams)
 TEST(PageFrame, DividersSplitTheScreenIntoFourQuadrants)
 {
     StartedProgram run;
-    run.program.drawPageFrame();
+    run.program.framework.drawPageFrame();
     const int fg = run.program.colForeground;
     EXPECT_EQ(run.count(457, 17, 457, 462, fg), 446);
     EXPECT_EQ(run.count(1, 205, 638, 205, fg), 638);
@@ -37,7 +37,7 @@ TEST(PageFrame, NewSignalsKeyDoesNothingWithoutAPage)
     StartedProgram run("wait:600", 0);
     run.program.pcmA = pcm("10101010");
     const auto before = run.screen.pixels();
-    run.program.onNewSignalsKey();
+    run.program.framework.onNewSignalsKey();
     EXPECT_EQ(run.screen.pixels(), before);
     EXPECT_EQ(bitsOf(run.program.pcmA), "10101010");
 }
@@ -48,8 +48,8 @@ TEST(PageKeyLoop, BlinksTheKeySymbolAndReturnsOnAKeyWithTheSymbolHidden)
     // handler catches the screen then (the loop installs the print handler only after that pass).
     StartedProgram run("wait:0.7 F12 wait:0.6 x wait:600");
     std::vector<std::uint8_t> shown;
-    run.platform.setKeyTrapHandler(31, [&] { shown = run.screen.pixels(); });
-    run.program.pageKeyLoop();
+    run.platform.setKeyTrapHandler(KeyTrap::F12, [&] { shown = run.screen.pixels(); });
+    run.program.framework.pageKeyLoop();
 
     const int barText = run.program.colBarText;
     StartedProgram symbol;
@@ -77,16 +77,16 @@ TEST(PageKeyLoop, BlinksTheKeySymbolAndReturnsOnAKeyWithTheSymbolHidden)
 TEST(PageKeyLoop, WipesTheEntryPromptButNotTheMenuField)
 {
     StartedProgram run("x wait:600");
-    run.program.drawEntryPrompt();
+    run.program.framework.drawEntryPrompt();
     const int barText = run.program.colBarText;
     const PixelSet menuField = pixelsOf(run.screen, 485, 464, 639, 479, barText);
     ASSERT_FALSE(menuField.empty());
-    run.program.pageKeyLoop();
+    run.program.framework.pageKeyLoop();
     EXPECT_EQ(pixelsOf(run.screen, 485, 464, 639, 479, barText), menuField);
 
     // Left of the field only the key hints remain.
     StartedProgram hintsOnly("x wait:600");
-    hintsOnly.program.pageKeyLoop();
+    hintsOnly.program.framework.pageKeyLoop();
     EXPECT_EQ(pixelsOf(run.screen, 0, 464, 484, 479, barText), pixelsOf(hintsOnly.screen, 0, 464, 484, 479, barText));
     EXPECT_EQ(run.count(485, 464, 485, 478, run.program.colForeground), 15);
     EXPECT_EQ(run.count(552, 464, 552, 478, run.program.colForeground), 15);

@@ -33,6 +33,9 @@ struct StartedProgram : HeadlessRun {
     {
         startUpOnly();
         program.menuChoice = static_cast<float>(page);
+        DemoPage* pages[] = {&program.ask, &program.fsk, &program.qpsk};
+        if (page >= 1 && page <= 3)
+            program.framework.selectPage(*pages[page - 1]);
     }
 };
 

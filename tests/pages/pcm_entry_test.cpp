@@ -12,7 +12,7 @@ namespace {
 TEST(PcmEntry, KeysTypedAheadGiveTheBitsInOrder)
 {
     StartedProgram run("10110010 wait:600");
-    run.program.enterPcmA();
+    run.program.framework.enterPcmA();
     EXPECT_EQ(bitsOf(run.program.pcmA), "10110010");
     for (int k = 1; k <= 8; ++k) {
         const bool block = run.pixel(15 + 54 * (k - 1) + 27, 237) == run.program.colSignalA;
@@ -24,7 +24,7 @@ TEST(PcmEntry, EveryKeyButZeroIsAOne)
 {
     // Cursor up is no trap during the entry, F5 delivers two characters, F12 goes to its trap.
     StartedProgram run("0 Up a Space Esc F12 F5 0 Right wait:600");
-    run.program.enterPcmA();
+    run.program.framework.enterPcmA();
     EXPECT_EQ(bitsOf(run.program.pcmA), "01111101");
     EXPECT_EQ(run.program.bitText, "1");
 }
@@ -32,7 +32,7 @@ TEST(PcmEntry, EveryKeyButZeroIsAOne)
 TEST(PcmEntry, SignalBGoesToRowB)
 {
     StartedProgram run("00001111 wait:600");
-    run.program.enterPcmB();
+    run.program.framework.enterPcmB();
     EXPECT_EQ(bitsOf(run.program.pcmB), "00001111");
     EXPECT_EQ(run.program.channelLetter, "B");
     // Blocks over columns 231..447, the line of the zeros from 15 up to the first block.
@@ -43,7 +43,7 @@ TEST(PcmEntry, SignalBGoesToRowB)
 TEST(PcmEntry, EnterAsFirstKeyLeavesWithAnEmptyRow)
 {
     StartedProgram run("Enter 1 wait:600");
-    EXPECT_THROW(run.program.enterPcmA(), MenuJump);
+    EXPECT_THROW(run.program.framework.enterPcmA(), MenuJump);
     // Neither a cell nor a left-over "?" in the signal area.
     EXPECT_EQ(run.count(0, 218, 456, 462, run.program.colSignalA), 0);
     EXPECT_EQ(bitsOf(run.program.pcmA), "00000000");
@@ -54,7 +54,7 @@ TEST(PcmEntry, EnterAsFirstKeyLeavesWithAnEmptyRow)
 TEST(PcmEntry, EnterAfterSomeBitsLeavesThemDrawn)
 {
     StartedProgram run("110 Enter wait:600");
-    EXPECT_THROW(run.program.enterPcmA(), MenuJump);
+    EXPECT_THROW(run.program.framework.enterPcmA(), MenuJump);
     EXPECT_EQ(bitsOf(run.program.pcmA), "11000000");
     // Two blocks over columns 15..123, then the zero line up to 177.
     EXPECT_EQ(run.count(15, 227, 447, 247, run.program.colSignalA), 109 * 21 + 54);
@@ -63,16 +63,16 @@ TEST(PcmEntry, EnterAfterSomeBitsLeavesThemDrawn)
 TEST(PcmEntry, NoPromptRemainsInAFinishedRow)
 {
     StartedProgram entered("01100101 wait:600");
-    entered.program.enterPcmA();
+    entered.program.framework.enterPcmA();
 
     StartedProgram drawn;
-    drawn.program.setRowA();
+    drawn.program.framework.setRowA();
     for (char bit : std::string_view("01100101")) {
         drawn.program.bitText = std::string(1, bit);
         if (bit == '0')
-            drawn.program.drawPcmBit0();
+            drawn.program.framework.drawPcmBit0();
         else
-            drawn.program.drawPcmBit1();
+            drawn.program.framework.drawPcmBit1();
     }
     const int colour = entered.program.colSignalA;
     EXPECT_EQ(pixelsOf(entered.screen, 0, 17, 639, 479, colour), pixelsOf(drawn.screen, 0, 17, 639, 479, colour));
@@ -85,15 +85,15 @@ struct BlinkCapture {
     bool captionShown = false;
 };
 
-BlinkCapture captureFirstBlink(int page, void (Program::*enter)())
+BlinkCapture captureFirstBlink(int page, void (PageFramework::*enter)())
 {
     // The first cycle reads at 0, shows from 0.11 s to 0.22 s; F12 at 0.15 s catches it.
     StartedProgram run("wait:0.15 F12 wait:1 00000000 wait:600", page);
     BlinkCapture capture;
-    run.platform.setKeyTrapHandler(31, [&] { capture.pixels = run.screen.pixels(); });
-    (run.program.*enter)();
+    run.platform.setKeyTrapHandler(KeyTrap::F12, [&] { capture.pixels = run.screen.pixels(); });
+    (run.program.framework.*enter)();
     capture.letter = run.program.channelLetter;
-    const int colour = enter == &Program::enterPcmA ? run.program.colSignalA : run.program.colSignalB;
+    const int colour = enter == &PageFramework::enterPcmA ? run.program.colSignalA : run.program.colSignalB;
     capture.captionShown = run.count(458, 218, 639, 320, colour) > 0;
     return capture;
 }
@@ -111,17 +111,17 @@ TEST(PcmEntry, PromptBlinksInTheCellAndTheLetterInTheBottomBar)
 {
     struct Case {
         int page;
-        void (Program::*enter)();
+        void (PageFramework::*enter)();
         int labelY;
         const char* letter;
         bool captions;
     };
     const Case cases[] = {
-        {1, &Program::enterPcmA, 249, "A", false},
-        {1, &Program::enterPcmB, 324, "B", false},
-        {2, &Program::enterPcmA, 249, "A", false},
-        {3, &Program::enterPcmA, 249, "L", true},
-        {3, &Program::enterPcmB, 324, "R", true},
+        {1, &PageFramework::enterPcmA, 249, "A", false},
+        {1, &PageFramework::enterPcmB, 324, "B", false},
+        {2, &PageFramework::enterPcmA, 249, "A", false},
+        {3, &PageFramework::enterPcmA, 249, "L", true},
+        {3, &PageFramework::enterPcmB, 324, "R", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.letter);
@@ -132,7 +132,7 @@ TEST(PcmEntry, PromptBlinksInTheCellAndTheLetterInTheBottomBar)
 
         // What the "?" and the letter look like on their own, for comparison.
         StartedProgram reference;
-        const int colour = c.enter == &Program::enterPcmA ? reference.program.colSignalA : reference.program.colSignalB;
+        const int colour = c.enter == &PageFramework::enterPcmA ? reference.program.colSignalA : reference.program.colSignalB;
         reference.platform.kitText(c.labelY, 40, colour, 35, 1, "?");
         reference.platform.kitText(466, 360, colour, 31, 1, c.letter);
         EXPECT_EQ(countIn(capture.pixels, 15, c.labelY, 69, c.labelY + 12, colour),

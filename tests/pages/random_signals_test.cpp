@@ -23,7 +23,7 @@ TEST(RandomSignals, ExactHalfRoundsToZero)
     for (const Case& c : cases) {
         StartedProgram run;
         run.platform.setRandomSeed(c.seed);
-        run.program.randomBit();
+        run.program.framework.randomBit();
         EXPECT_EQ(run.program.bitValue, c.bit) << c.text;
         EXPECT_EQ(run.program.bitText, c.text);
     }
@@ -32,10 +32,10 @@ TEST(RandomSignals, ExactHalfRoundsToZero)
 TEST(RandomSignals, TwoRenewalsInOneClockTickGiveTheSameSignals)
 {
     StartedProgram run;
-    run.program.newRandomSignals();
+    run.program.framework.newRandomSignals();
     const PcmSignal a = run.program.pcmA, b = run.program.pcmB;
     const auto firstPicture = run.screen.pixels();
-    run.program.newRandomSignals();
+    run.program.framework.newRandomSignals();
     EXPECT_EQ(run.program.pcmA, a);
     EXPECT_EQ(run.program.pcmB, b);
     EXPECT_EQ(run.screen.pixels(), firstPicture);
@@ -44,13 +44,13 @@ TEST(RandomSignals, TwoRenewalsInOneClockTickGiveTheSameSignals)
 TEST(RandomSignals, BContinuesTheSequenceOfAFromOneReseed)
 {
     StartedProgram run;
-    run.program.newRandomSignals();
+    run.program.framework.newRandomSignals();
     std::string drawn = bitsOf(run.program.pcmA) + bitsOf(run.program.pcmB);
 
     run.platform.reseedFromClock();
     std::string sequence;
     for (int k = 0; k < 16; ++k) {
-        run.program.randomBit();
+        run.program.framework.randomBit();
         sequence += run.program.bitValue == 0 ? '0' : '1';
     }
     EXPECT_EQ(drawn, sequence);
@@ -61,7 +61,7 @@ TEST(RandomSignals, LaterTicksGiveOtherSignals)
     StartedProgram run;
     std::set<std::string> seen;
     for (int tick = 0; tick < 5; ++tick) {
-        run.program.newRandomSignals();
+        run.program.framework.newRandomSignals();
         seen.insert(bitsOf(run.program.pcmA) + bitsOf(run.program.pcmB));
         run.platform.waitSeconds(1 / ticksPerSecond);
     }
@@ -73,7 +73,7 @@ TEST(RandomSignals, RenewalWipesTheSignalAreaAndNothingElse)
     StartedProgram run;
     const int junk = 5;
     run.platform.fillBox(0, 0, 639, 479, junk);
-    run.program.newRandomSignals();
+    run.program.framework.newRandomSignals();
 
     EXPECT_EQ(run.count(1, 218, 450, 440, junk), 0);
     EXPECT_EQ(run.countOther(0, 0, 639, 217, junk), 0);

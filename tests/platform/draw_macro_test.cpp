@@ -10,7 +10,7 @@ TEST(DrawMacro, VcoSquareOfTheForwardChannelEndsWhereTheCircuitNeedsIt)
 {
     HeadlessRun r("");
     int colDiagram = 8;
-    r.platform.drawMacro("C=" + colourRef(colDiagram));
+    r.platform.drawMacro(colourFrom(colDiagram));
     r.platform.drawMacro("BM17,47TA0");
     r.platform.drawMacro("R100U15TA333NR32TA0R30D30L30TA27NR32TA0U15BR30R80TA335NL7TA25NL7TA0R210");
     // The square (117,32)-(147,62) with the line in and out, ending at (437,47).
@@ -59,8 +59,8 @@ TEST(DrawMacro, ColourByReferenceIsReadWhenTheStringIsDrawn)
 {
     HeadlessRun r("");
     int role = 2;
-    std::string setColour = "C=" + colourRef(role);
-    role = 5;   // changed after the string was made: the pen reads 5
+    PenColourFrom setColour = colourFrom(role);
+    role = 5;   // changed after the command was made: the pen reads 5
     r.platform.drawMacro(setColour);
     r.platform.drawMacro("BM10,10R3");
     EXPECT_EQ(r.pixel(12, 10), 5);
@@ -80,7 +80,7 @@ TEST(DrawMacro, OtherPrimitivesMoveThePenToTheirLastPoint)
 TEST(DrawMacro, MalformedStringsAreRejected)
 {
     HeadlessRun r("");
-    for (const char* bad : {"X5", "M10", "TA400", "C=", "B"})
+    for (const char* bad : {"X5", "M10", "TA400", "C=", "C=8", "B"})
         EXPECT_THROW(r.platform.drawMacro(bad), std::invalid_argument) << bad;
 }
 

@@ -10,10 +10,10 @@ TEST(KeyTraps, PressWithoutHandlerStaysPendingUntilOneIsInstalled)
 {
     HeadlessRun r("F1 a wait:10");
     Platform& p = r.platform;
-    p.keyTrapOn(1);
+    p.keyTrapOn(KeyTrap::F1);
     EXPECT_EQ(p.readKey(), "a") << "the trapped F1 never reaches the buffer";
     int runs = 0;
-    p.setKeyTrapHandler(1, [&] { ++runs; });
+    p.setKeyTrapHandler(KeyTrap::F1, [&] { ++runs; });
     EXPECT_EQ(runs, 1);
     p.keyWaiting();
     EXPECT_EQ(runs, 1) << "one press, one run";
@@ -23,12 +23,12 @@ TEST(KeyTraps, SwitchingTheTrapOffDropsAPendingPress)
 {
     HeadlessRun r("F12 wait:10");
     Platform& p = r.platform;
-    p.keyTrapOn(31);
+    p.keyTrapOn(KeyTrap::F12);
     p.keyWaiting();
-    p.keyTrapOff(31);
-    p.keyTrapOn(31);
+    p.keyTrapOff(KeyTrap::F12);
+    p.keyTrapOn(KeyTrap::F12);
     int runs = 0;
-    p.setKeyTrapHandler(31, [&] { ++runs; });
+    p.setKeyTrapHandler(KeyTrap::F12, [&] { ++runs; });
     p.waitSeconds(0.2);
     EXPECT_EQ(runs, 0);
 }
@@ -50,24 +50,24 @@ TEST(KeyTraps, PressesDuringTheHandlerRerunItOnce)
     // another rerun, as when the key is held.
     HeadlessRun r("Up wait:0.3 Up wait:0.3 Up wait:5");
     Platform& p = r.platform;
-    p.keyTrapOn(11);
+    p.keyTrapOn(KeyTrap::NewSignals);
     p.keyWaiting();   // the first press is pending before the handler exists
     int runs = 0;
-    p.setKeyTrapHandler(11, [&] {
+    p.setKeyTrapHandler(KeyTrap::NewSignals, [&] {
         ++runs;
         p.waitSeconds(1);
     });
     EXPECT_EQ(runs, 2);
-    EXPECT_FALSE(p.keyboardPending(11));
+    EXPECT_FALSE(p.keyboardPending(KeyTrap::NewSignals));
 }
 
 TEST(KeyTraps, AHandlerRunsInsideAWaitWhichThenEnds)
 {
     HeadlessRun r("wait:0.5 F2 wait:10");
     Platform& p = r.platform;
-    p.keyTrapOn(2);
+    p.keyTrapOn(KeyTrap::F2);
     double ranAt = -1;
-    p.setKeyTrapHandler(2, [&] { ranAt = p.programSeconds(); });
+    p.setKeyTrapHandler(KeyTrap::F2, [&] { ranAt = p.programSeconds(); });
     p.waitSeconds(3);
     EXPECT_DOUBLE_EQ(ranAt, 0.5);
     EXPECT_LT(p.programSeconds(), 0.5 + 1.5 / ticksPerSecond);

@@ -98,10 +98,10 @@ TEST(ExitQuestion, TuneStartsBeforeTheQuestionIsDrawn)
     for (std::size_t i = 0; i < ToneQueue::capacity; ++i)
         run.platform.playTone(100, 18);
     int questionWhenHandled = -1;
-    run.platform.keyTrapOn(1);
-    run.platform.setKeyTrapHandler(1, [&] { questionWhenHandled = questionPixels(run, signalB); });
+    run.platform.keyTrapOn(KeyTrap::F1);
+    run.platform.setKeyTrapHandler(KeyTrap::F1, [&] { questionWhenHandled = questionPixels(run, signalB); });
     try {
-        run.program.exitQuestion();
+        run.program.shell.exitQuestion();
     } catch (const ProgramExit&) {
     }
     EXPECT_EQ(questionWhenHandled, 0);

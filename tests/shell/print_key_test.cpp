@@ -15,7 +15,7 @@ const int fg = 8, signalA = 1, background = 15;
 TEST(PrintKey, ShowsTheProductLineInSignalAPlaysItsTuneAndLeavesTheNextKeyToTheMenu)
 {
     HeadlessRun run("wait:1 F12 wait:1 x wait:2");
-    run.platform.setKeyTrapHandler(31, [&] { run.program.onPrintKey(); });
+    run.platform.setKeyTrapHandler(KeyTrap::F12, [&] { run.program.shell.onPrintKey(); });
     run.run();
 
     std::vector<Note> expected = printTuneNotes;

@@ -3,7 +3,7 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/platform.h"
 #include "platform/screen.h"
-#include "shell/program.h"
+#include "app/program.h"
 
 #include <string>
 #include <string_view>

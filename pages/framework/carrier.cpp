@@ -1,0 +1,29 @@
+// The carrier loop of every oscillogram: a sine set point by point every 0.1 pixel, all values in
+// single precision, as the pictures were first computed.
+#include "pages/framework/page_framework.h"
+
+#include <cmath>
+
+namespace tastmod {
+
+void PageFramework::plotCarrier(float tFrom, float tTo, float zeroY, float amplitude, float period, float phase,
+                                float extraPhase, std::optional<int> colour)
+{
+    for (float t = tFrom; t <= tTo; t += signal_area::sampleStep) {
+        s.plotY = zeroY - amplitude * std::sin(2 * s.pi * t / period + phase + extraPhase);
+        s.plotX = t + s.cellX;
+        if (colour)
+            sys.setPixel(s.plotX, s.plotY, *colour);
+        else
+            sys.setPixel(s.plotX, s.plotY);
+    }
+}
+
+void PageFramework::carrierCell(float zeroY, float amplitude, float period, float phase, float extraPhase,
+                                std::optional<int> colour)
+{
+    plotCarrier(0, signal_area::cellWidth, zeroY, amplitude, period, phase, extraPhase, colour);
+    s.cellX += signal_area::cellWidth;
+}
+
+} // namespace tastmod

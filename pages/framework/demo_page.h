@@ -1,0 +1,35 @@
+#pragma once
+// A demonstration page as the shell and the page framework see it: its record (what the shared
+// page procedures need to know about it) and its two procedures, the page itself and the redraw
+// that the new-signals key runs.
+#include "shell/shared_state.h"
+
+#include <span>
+#include <string_view>
+
+namespace tastmod {
+
+struct PageRecord {
+    float menuChoice = 0;                      // the menu key that opens the page
+    KitLine title;                             // in the title bar
+    bool phasorsLabel = true;                  // "Zeigerbilder:" in the upper right quadrant
+    std::span<const float> extraGridLines;     // base lines besides those of rows A and B
+    std::string_view channelA;                 // the channel letters of the entry
+    std::string_view channelB;
+    std::span<const KitLine> entryCaptionA;    // drawn by the entry beside row A
+    std::span<const KitLine> entryCaptionB;
+};
+
+class DemoPage {
+public:
+    virtual const PageRecord& record() const = 0;
+    // Draws the page, runs the entry and the key loop, and ends at the start of the main menu.
+    [[noreturn]] virtual void show() = 0;
+    // New random signals and the curves drawn from them; the new-signals key runs it.
+    virtual void redrawSignals() = 0;
+
+protected:
+    ~DemoPage() = default;
+};
+
+} // namespace tastmod

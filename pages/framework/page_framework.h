@@ -1,0 +1,88 @@
+#pragma once
+// The page framework: what the three demonstration pages share. The PCM signals and their random
+// renewal, the page frame and the page key loop, the PCM entry, the bit rows, and the two loops
+// every oscillogram is made of (eight cells, and one carrier cell point by point). What differs
+// between the pages it reads from the record of the page shown.
+#include "pages/framework/demo_page.h"
+#include "pages/framework/signal_area.h"
+#include "shell/shared_state.h"
+#include "shell/shell_services.h"
+
+#include <optional>
+
+namespace tastmod {
+
+class PageFramework {
+public:
+    PageFramework(SharedState& state, ShellServices& shell) : s(state), sys(state.sys), shell_(shell) {}
+
+    // --- Page frame and key loop ----------------------------------------------------------
+    // Makes `page` the page shown: the shared procedures read its record from now on.
+    void selectPage(DemoPage& page);
+    // The start of every page: a cleared screen, the title bar with the page's title, the frame.
+    void openPage(DemoPage& page);
+    void drawPageFrame();
+    void drawSectionLabels();
+    void pageKeyLoop();
+    void onNewSignalsKey();
+    // The common ending of every page: the key loop with the new-signals key armed, the keys typed
+    // ahead discarded, then the main menu.
+    [[noreturn]] void endPage();
+
+    // --- PCM signals ----------------------------------------------------------------------
+    void randomBit();
+    void newRandomSignals();
+
+    // --- PCM entry ------------------------------------------------------------------------
+    void drawEntryPrompt();
+    void enterPcmA();
+    void enterPcmB();
+    void readBitKey();
+
+    // --- Bit rows -------------------------------------------------------------------------
+    void drawPcmBit0();
+    void drawPcmBit1();
+    void drawPcmGrid();
+    void drawPcmC();
+    void setRowA();
+    void setRowB();
+    void setRowC();
+
+    // --- Captions of rows A and B (ASK and FSK pages) --------------------------------------
+    void captionPcmA();
+    void captionPcmB();
+
+    // --- The loops of every oscillogram -----------------------------------------------------
+    // cellX = 15, then for each bit k = 1 to 8: bitValue = signal[k] and `cell` (which draws the
+    // cell and advances cellX).
+    template <class Cell>
+    void forEachCell(const PcmSignal& signal, Cell cell)
+    {
+        s.cellX = signal_area::firstCellX;
+        for (std::size_t k = 1; k <= signal_area::bitsPerRow; ++k) {
+            s.bitValue = signal[k];
+            cell(k);
+        }
+    }
+    // Sets the carrier point by point from t = tFrom while t <= tTo (steps of 0.1, single
+    // precision): plotY = zeroY - amplitude * sin(2 pi t / period + phase + extraPhase),
+    // plotX = t + cellX; in `colour`, or in the foreground colour without one.
+    void plotCarrier(float tFrom, float tTo, float zeroY, float amplitude, float period, float phase,
+                     float extraPhase = 0, std::optional<int> colour = std::nullopt);
+    // One whole cell of 54 pixels, then cellX += 54.
+    void carrierCell(float zeroY, float amplitude, float period, float phase, float extraPhase = 0,
+                     std::optional<int> colour = std::nullopt);
+
+private:
+    // The bit just produced (bitValue) stored as bit k and drawn at the cursor.
+    void storeAndDrawBit(PcmSignal& signal, std::size_t k);
+    const PageRecord& page() const { return *record_; }
+
+    SharedState& s;
+    Platform& sys;
+    ShellServices& shell_;
+    DemoPage* current_ = nullptr;
+    const PageRecord* record_ = nullptr;
+};
+
+} // namespace tastmod

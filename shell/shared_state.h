@@ -1,0 +1,111 @@
+#pragma once
+// The program-wide state that the shell, the page framework and the pages share. Procedures take no
+// arguments and work on it, as the pictures rely on: the pen, the bit-row cursor and the oscillogram
+// state carry over from one procedure to the next, also from one page to the next. It lives in an
+// object, so a test makes a fresh program on a fresh platform and runs it in-process.
+#include "platform/cp437.h"
+#include "platform/platform.h"
+
+#include <array>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace tastmod {
+
+using namespace tastmod::literals;
+
+// The twelve colour roles; one of the five schemes sets them all at once.
+struct ColourScheme {
+    int colForeground = 0;
+    int colBackground = 0;
+    int colBar = 0;
+    int colSignalA = 0;
+    int colHighlight = 0;
+    int colSignalB = 0;
+    int colSignalC = 0;
+    int colBarText = 0;
+    int colDcfPulse = 0;
+    int colPhase45 = 0;
+    int colDiagram = 0;
+    int colPhase315 = 0;
+    friend bool operator==(const ColourScheme&, const ColourScheme&) = default;
+};
+
+// The drawing state of the bit row being drawn. `cellX` is also the left edge of the current cell
+// of the oscillograms.
+struct BitRowCursor {
+    float cellX = 0;
+    float highY = 0;
+    float lowY = 0;
+    float labelX = 0;
+    float labelY = 0;
+    int colBitZero = 0;
+    int colBitOne = 0;
+    int colPrompt = 0;
+};
+
+// The oscillogram drawing state, shared by the oscillograms of all pages.
+struct OscillogramState {
+    float carrierAmplitude = 0;
+    float carrierPeriod = 0;     // ASK page
+    float carrierPhase = 0;
+    float fskPeriod = 0;         // FSK page
+    float plotX = 0;
+    float plotY = 0;
+    // DCF77
+    float reducedAmplitude = 0;
+    float reductionLength = 0;
+    float firstPulseBit = 0;
+    float slotStartX = 0;
+    float reductionEndX = 0;
+    float slotEndX = 0;
+    // QPSK
+    float symbolBitA = 0;
+    float symbolBitB = 0;
+    std::string phaseText;
+    float phaseLabelX = 0;
+};
+
+// A PCM signal: bits 1 to 8 (index 0 unused), each 0 or 1.
+using PcmSignal = std::array<float, 9>;
+
+// Thrown to continue at the start of the main menu, abandoning whatever was running.
+struct MenuJump {};
+[[noreturn]] inline void goToMenu() { throw MenuJump{}; }
+
+// A text of a picture: place, colour role (read when drawn), font, spacing, code page 437 bytes.
+struct KitLine {
+    int x = 0;
+    int y = 0;
+    int ColourScheme::*colour = nullptr;
+    int font = 32;
+    int spacing = 1;
+    std::string_view text;
+};
+
+struct SharedState : ColourScheme, BitRowCursor, OscillogramState {
+    explicit SharedState(Platform& platform) : sys(platform) {}
+    SharedState(const SharedState&) = delete;
+    SharedState& operator=(const SharedState&) = delete;
+
+    Platform& sys;
+    std::array<float, 15> noteTable{};   // indices 1 to 14
+    float pi = 0;
+    float menuChoice = 0;
+    std::string menuKey;
+    int colProductLine = 0;
+    int colPhase = 0;
+    PcmSignal pcmA{};
+    PcmSignal pcmB{};
+    PcmSignal pcmC{};
+    float bitValue = 0;
+    std::string bitText;
+    std::string channelLetter;
+
+    // Draws each line of a table with kitText, colours read from the roles now.
+    void drawKitLines(std::span<const KitLine> lines);
+    void drawKitLine(const KitLine& line) { drawKitLines({&line, 1}); }
+};
+
+} // namespace tastmod

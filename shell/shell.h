@@ -1,0 +1,63 @@
+#pragma once
+// The program shell: start-up and the main menu loop, the colour schemes and the colour menu, the
+// menu screen, the notes screens and the print key, the exit question and the tunes. It hands
+// control to the demonstration pages, which all end at the start of the main menu.
+#include "pages/framework/demo_page.h"
+#include "shell/shared_state.h"
+#include "shell/shell_services.h"
+
+#include <span>
+#include <string>
+
+namespace tastmod {
+
+class Shell final : public ShellServices {
+public:
+    Shell(SharedState& state, std::span<DemoPage* const> pages) : s(state), sys(state.sys), pages_(pages) {}
+
+    // --- Start-up and main loop -------------------------------------------------------------
+    [[noreturn]] void programStart();   // startUp(), then the menu, to the end of the run
+    void startUp();                      // everything programStart does before the first enterMenu
+    void enterMenu();
+    void menuLoop();
+
+    // --- Colour schemes and colour menu -----------------------------------------------------
+    void schemeFullColour();
+    void schemePrintBlackOnWhite();
+    void schemePrintWhiteOnBlack();
+    void schemeBlackBackground();
+    void schemeWhiteBackground();
+    [[noreturn]] void colourMenu();
+
+    // --- Menu screen ------------------------------------------------------------------------
+    void drawMenuScreen();
+    void drawScreenFrame() override;
+    void drawProductLine();
+
+    // --- Information screens ----------------------------------------------------------------
+    void showGeneralNotes();
+    void showPrintNotes();
+    void onPrintKey() override;
+    void closeNotesScreen();              // closing line, wait for any key, lower box cleared
+
+    // --- Exit and tunes ---------------------------------------------------------------------
+    void fillNoteTable();
+    void printTune();
+    void exitQuestionTune();
+    void farewellTune();
+    void playNote(int index, int ticks);
+    [[noreturn]] void exitQuestion();
+
+private:
+    // One cycle of the blinking "?" and "¿" at (x, y) of the lower box: reads a key first, then
+    // shows each mark for 0.2 s and erases it. Returns the key read (empty if none).
+    std::string blinkQuestionMarks(int x, int y, int colFirst, int colSecond);
+    // The page that menuChoice names, or none.
+    DemoPage* pageFor(float choice) const;
+
+    SharedState& s;
+    Platform& sys;
+    std::span<DemoPage* const> pages_;
+};
+
+} // namespace tastmod
