@@ -1,6 +1,7 @@
 // Kit font 35: the proportional font of the section labels, the bit digits under the bit cells
 // and the general notes. Twelve rows: capitals and digits in rows 1-9 (baseline row 9), small
-// letters from row 4, descenders in rows 10-11. Text in this font is always set with spacing 1,
+// letters from row 4, descenders down to row 10 (never row 11: a label at y 207 must stay clear of
+// the signal area that a renewal wipes from y 218). Text in this font is always set with spacing 1,
 // so the glyphs carry no blank column of their own. The blank is 3 wide, "0" 6 and "1" 4, so a
 // bit digit sits centred in its cell; codes without a drawing show a single dot.
 #include "platform/fonts/fonts.h"
@@ -149,24 +150,24 @@ last 225
 #..
 #..
 #..
-#..
 .#.
 .#.
 ..#
+...
 
 : 41 )
+#..
+.#.
+.#.
+..#
+..#
+..#
+..#
+..#
+.#.
+.#.
+#..
 ...
-#..
-.#.
-.#.
-..#
-..#
-..#
-..#
-..#
-.#.
-.#.
-#..
 
 : 42 *
 .....
@@ -207,8 +208,8 @@ last 225
 ..
 ##
 ##
-.#
 #.
+..
 
 : 45 -
 ....
@@ -417,8 +418,8 @@ last 225
 ..
 ##
 ##
-.#
 #.
+..
 
 : 60 <
 ....
@@ -855,18 +856,18 @@ last 225
 ......
 
 : 91 [
+###
+#..
+#..
+#..
+#..
+#..
+#..
+#..
+#..
+#..
+###
 ...
-###
-#..
-#..
-#..
-#..
-#..
-#..
-#..
-#..
-#..
-###
 
 : 92 backslash
 .....
@@ -883,18 +884,18 @@ last 225
 .....
 
 : 93 ]
+###
+..#
+..#
+..#
+..#
+..#
+..#
+..#
+..#
+..#
+###
 ...
-###
-..#
-..#
-..#
-..#
-..#
-..#
-..#
-..#
-..#
-###
 
 : 94 ^
 .....
@@ -1031,10 +1032,10 @@ last 225
 #...#
 #...#
 #...#
-#...#
 .####
 ....#
 .###.
+.....
 
 : 104 h
 .....
@@ -1075,8 +1076,8 @@ last 225
 ..#
 ..#
 ..#
-..#
 ##.
+...
 
 : 107 k
 .....
@@ -1157,10 +1158,10 @@ last 225
 #...#
 #...#
 #...#
-#...#
 ####.
 #....
 #....
+.....
 
 : 113 q
 .....
@@ -1171,10 +1172,10 @@ last 225
 #...#
 #...#
 #...#
-#...#
 .####
 ....#
 ....#
+.....
 
 : 114 r
 ....
@@ -1283,10 +1284,10 @@ last 225
 #...#
 #...#
 #...#
-#...#
 .####
 ....#
 .###.
+.....
 
 : 122 z
 .....
@@ -1303,7 +1304,6 @@ last 225
 .....
 
 : 123 {
-....
 ..##
 .#..
 .#..
@@ -1315,23 +1315,23 @@ last 225
 .#..
 .#..
 ..##
+....
 
 : 124 |
+#.
+#.
+#.
+#.
+#.
+#.
+#.
+#.
+#.
+#.
+#.
 ..
-#.
-#.
-#.
-#.
-#.
-#.
-#.
-#.
-#.
-#.
-#.
 
 : 125 }
-....
 ##..
 ..#.
 ..#.
@@ -1343,6 +1343,7 @@ last 225
 ..#.
 ..#.
 ##..
+....
 
 : 126 ~
 ......

@@ -101,11 +101,12 @@ struct FinishedPage {
     HeadlessRun run;
 };
 
+// Everything above the wiped box and right of it.
 bool sameOutsideTheSignalArea(const Screen& a, const Screen& b)
 {
     for (int y = 0; y < 480; ++y)
         for (int x = 0; x < 640; ++x)
-            if ((y <= 205 || x > 450) && a.at(x, y) != b.at(x, y))
+            if ((y < 218 || x > 450) && a.at(x, y) != b.at(x, y))
                 return false;
     return true;
 }
@@ -117,6 +118,9 @@ TEST(AskPage, CursorUpRenewsTheSignalsAndLeavesThePicturesAndTextsAlone)
     const Program& p = renewed.run.program;
     EXPECT_NE(bitsOf(p.pcmA) + bitsOf(p.pcmB), typedBits);
     EXPECT_TRUE(sameOutsideTheSignalArea(typed.run.screen, renewed.run.screen));
+    // The section label "Oszillogramme:" at y 207 keeps clear of the wiped box, which starts at
+    // y 218 (a descender there would lose its last row to every renewal).
+    EXPECT_EQ(typed.run.count(1, 218, 450, 218, p.colForeground), 0);
     for (std::size_t k = 1; k <= 8; ++k)
         EXPECT_EQ(p.pcmC[k], k % 2 ? p.pcmA[k] : p.pcmB[k]);
     EXPECT_FALSE(menuShown(renewed.run));

@@ -1,4 +1,5 @@
 // The text-art sheets the fonts are drawn in.
+#include "platform/fonts/fonts.h"
 #include "platform/glyph_sheet.h"
 
 #include <gtest/gtest.h>
@@ -49,6 +50,18 @@ TEST(GlyphSheet, RejectsMalformedSheetsWithTheLine)
         parseGlyphSheet("height 2\n: 65\n##\n#\n");
     } catch (const GlyphSheetError& e) {
         EXPECT_NE(std::string(e.what()).find("line 4"), std::string::npos) << e.what();
+    }
+}
+
+// Font 35 labels the signal area at y 207; a renewal wipes from y 218, so no glyph may reach row 11.
+TEST(KitFonts, Font35StaysWithinRowsZeroToTen)
+{
+    const GlyphFont& font = kitFont35();
+    for (int code = 0; code <= font.lastCode; ++code) {
+        const Glyph& g = font.glyph(static_cast<std::uint8_t>(code));
+        for (int row = 11; row < g.height; ++row)
+            for (int column = 0; column < g.width; ++column)
+                EXPECT_FALSE(g.pixel(column, row)) << "code " << code << " row " << row;
     }
 }
 

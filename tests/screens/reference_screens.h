@@ -8,6 +8,7 @@
 //   TASTMOD_UPDATE_SCREENS=1 build/tests/tastmod_tests --gtest_filter='*Screens*'
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,8 @@ struct ReferenceScreen {
     std::string_view name;     // the PNG's name without ".png"
     std::string_view script;   // keys and waits; the screen at the end of the script is compared
 };
+
+inline void PrintTo(const ReferenceScreen& screen, std::ostream* out) { *out << screen.name; }
 
 // Runs the script and compares (or, with TASTMOD_UPDATE_SCREENS set, writes) the reference.
 void checkReferenceScreen(const ReferenceScreen& screen);
