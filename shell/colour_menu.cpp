@@ -1,6 +1,7 @@
 // The colour menu in the lower box of the menu screen: five schemes, one key each. Only the
 // lower-case letters (and Enter) select; any other key leaves the scheme as it is. Either way
 // the menu is drawn anew.
+#include "shell/screen_layout.h"
 #include "shell/shell.h"
 
 #include <array>
@@ -44,7 +45,7 @@ constexpr std::array<SchemeKey, 5> schemeKeys{{
 
 void Shell::colourMenu()
 {
-    sys.fillBox(1, 342, 638, 462, s.colBackground);
+    layout::fill(sys, layout::lowerBox, s.colBackground);
     s.drawKitLines(colourMenuLines);
     sys.drawLine(0, 463, 639, 463, s.colForeground);
 
@@ -58,7 +59,7 @@ void Shell::colourMenu()
     for (const SchemeKey& choice : schemeKeys)
         if (key == choice.key)
             (this->*choice.select)();
-    sys.fillBox(1, 342, 638, 462, s.colBackground);
+    layout::fill(sys, layout::lowerBox, s.colBackground);
     goToMenu();
 }
 

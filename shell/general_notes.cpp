@@ -1,5 +1,6 @@
 // F1: general notes in the lower box of the menu screen, until any key. The closing key is
 // consumed; the wait that F1 interrupted goes on afterwards with an empty lower box.
+#include "shell/screen_layout.h"
 #include "shell/shell.h"
 
 #include <array>
@@ -20,7 +21,7 @@ constexpr std::array<KitLine, 4> generalNotes{{
 
 void Shell::showGeneralNotes()
 {
-    sys.fillBox(1, 342, 638, 462, s.colBackground);
+    layout::fill(sys, layout::lowerBox, s.colBackground);
     s.drawKitLines(generalNotes);
     closeNotesScreen();
 }
@@ -30,7 +31,7 @@ void Shell::closeNotesScreen()
     sys.kitText(466, 5, s.colHighlight, 31, 0, "-> Weiter mit beliebiger Taste !");
     while (sys.readKey().empty()) {
     }
-    sys.fillBox(1, 342, 638, 462, s.colBackground);
+    layout::fill(sys, layout::lowerBox, s.colBackground);
     // Only the closing line goes; the product line from x 222 on stays.
     sys.fillBox(1, 464, 200, 478, s.colBar);
 }

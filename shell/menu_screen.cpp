@@ -5,6 +5,7 @@
 //   dividing line  y 341
 //   lower box      (1,342)-(638,462)   empty here; colour menu, notes and exit question use it
 //   bottom bar     (1,464)-(638,478)   bar colour, product line
+#include "shell/screen_layout.h"
 #include "shell/shell.h"
 
 #include <array>
@@ -62,8 +63,8 @@ void Shell::drawMenuScreen()
 {
     sys.setColours(s.colForeground, s.colBackground);
     drawScreenFrame();
-    sys.fillBox(1, 1, 638, 15, s.colBar);
-    sys.fillBox(1, 464, 638, 478, s.colBar);
+    layout::fill(sys, layout::titleBar, s.colBar);
+    layout::fill(sys, layout::bottomBar, s.colBar);
     s.drawKitLines({&title, 1});
     // Only the menu shows the product line in the foreground colour; F12 redraws it in signal A's.
     s.colProductLine = s.colForeground;

@@ -1,6 +1,7 @@
 // F2: notes on printing a screen page, in the lower box of the menu screen, until any key.
 // The lines at x 338 are the three lines of the batch file the notes describe; those at x 433
 // comment on them.
+#include "shell/screen_layout.h"
 #include "shell/shell.h"
 
 #include <array>
@@ -37,7 +38,7 @@ constexpr std::array<KitLine, 18> printNotes{{
 
 void Shell::showPrintNotes()
 {
-    sys.fillBox(1, 342, 638, 462, s.colBackground);
+    layout::fill(sys, layout::lowerBox, s.colBackground);
     s.drawKitLines(printNotes);
     closeNotesScreen();
 }

@@ -5,6 +5,8 @@
 //   title bar      (1,1)-(638,15)
 //   lower box      (1,342)-(638,462)
 //   bottom bar     (1,464)-(638,478)
+#include "platform/platform.h"
+
 namespace tastmod::layout {
 
 struct Box {
@@ -15,5 +17,7 @@ inline constexpr Box titleBar{1, 1, 638, 15};
 inline constexpr Box lowerBox{1, 342, 638, 462};
 inline constexpr Box bottomBar{1, 464, 638, 478};
 inline constexpr int bottomBarTextY = 466;
+
+inline void fill(Platform& sys, const Box& box, int colour) { sys.fillBox(box.x1, box.y1, box.x2, box.y2, colour); }
 
 } // namespace tastmod::layout

@@ -44,8 +44,7 @@ void PageFramework::openPage(DemoPage& page)
     selectPage(page);
     sys.clearScreen();
     sys.setColours(s.colSignalA, s.colBackground);
-    const auto& bar = layout::titleBar;
-    sys.fillBox(bar.x1, bar.y1, bar.x2, bar.y2, s.colBar);
+    layout::fill(sys, layout::titleBar, s.colBar);
     s.drawKitLine(record_->title);
     shell_.drawScreenFrame();
 }

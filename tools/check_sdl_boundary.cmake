@@ -1,0 +1,28 @@
+# Fails when a source file outside the window backend includes SDL, in any spelling:
+# <SDL.h>, <SDL_keycode.h>, <SDL2/SDL.h>, "SDL.h" ... Only platform/sdl/ and the window backend's
+# own tests (tests/platform/sdl_*) may. Run as: cmake -DROOT=<tree> -P check_sdl_boundary.cmake
+if(NOT ROOT)
+  message(FATAL_ERROR "check_sdl_boundary: ROOT not set")
+endif()
+set(folders app bench fuzz pages platform shell tests tools web)
+set(offenders "")
+foreach(folder IN LISTS folders)
+  if(NOT IS_DIRECTORY "${ROOT}/${folder}")
+    continue()
+  endif()
+  file(GLOB_RECURSE files RELATIVE "${ROOT}" "${ROOT}/${folder}/*.cpp" "${ROOT}/${folder}/*.cc"
+       "${ROOT}/${folder}/*.h" "${ROOT}/${folder}/*.hpp")
+  foreach(file IN LISTS files)
+    if(file MATCHES "^platform/sdl/" OR file MATCHES "^tests/platform/sdl_" OR file MATCHES "^tests/boundary/")
+      continue()
+    endif()
+    file(STRINGS "${ROOT}/${file}" hits REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](SDL2/|SDL[A-Za-z0-9_]*\\.h)")
+    if(hits)
+      list(APPEND offenders "${file}")
+    endif()
+  endforeach()
+endforeach()
+if(offenders)
+  list(JOIN offenders ", " names)
+  message(FATAL_ERROR "SDL is included outside platform/sdl/: ${names}")
+endif()
