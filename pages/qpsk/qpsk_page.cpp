@@ -1,4 +1,5 @@
-// The driver of the QPSK page. Not built yet: choosing it goes straight back to the menu.
+// The driver of the QPSK page: the fixed pictures, the entry of channels L and R, the three
+// curves, then the key loop; and the redraw that the new-signals key runs.
 #include "pages/qpsk/qpsk_page.h"
 
 #include <array>
@@ -39,7 +40,34 @@ constexpr PageRecord qpskRecord{
 
 const PageRecord& QpskPage::record() const { return qpskRecord; }
 
-void QpskPage::showQpskPage() { goToMenu(); }
-void QpskPage::redrawQpskSignals() {}
+void QpskPage::showQpskPage()
+{
+    frame.openPage(*this);
+    frame.drawPageFrame();
+    frame.drawSectionLabels();
+    drawQpskCircuit();
+    drawQpskPhasors();
+    frame.drawPcmGrid();
+
+    // The entry writes the captions of channels L and R; the curves come once all sixteen bits
+    // are typed.
+    frame.enterPcmA();
+    frame.enterPcmB();
+
+    drawPskOscillogramA();
+    drawPskOscillogramB();
+    drawQpskOscillogram();
+
+    frame.endPage();
+}
+
+void QpskPage::redrawQpskSignals()
+{
+    // Only the signal area changes; the curves write their captions again on the same pixels.
+    frame.newRandomSignals();
+    drawPskOscillogramA();
+    drawPskOscillogramB();
+    drawQpskOscillogram();
+}
 
 } // namespace tastmod

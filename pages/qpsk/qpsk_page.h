@@ -1,6 +1,7 @@
 #pragma once
-// Demonstration page 3: QPSK as used by ADR, DAB, NICAM and WLAN. Not built yet: choosing it goes
-// straight back to the menu.
+// Demonstration page 3: QPSK as used by ADR, DAB, NICAM and WLAN. Signal A (channel L) keys the
+// phase of the I branch, signal B (channel R) that of the Q branch, and the adder's sum is the QPSK
+// signal, whose four phases the bit pairs choose.
 #include "pages/framework/demo_page.h"
 #include "pages/framework/page_framework.h"
 
@@ -17,10 +18,23 @@ public:
     [[noreturn]] void showQpskPage();
     void redrawQpskSignals();
 
+    // Circuit and phasors
+    void drawQpskCircuit();
+    void drawQpskPhasors();
+
+    // Oscillograms
+    void drawPskOscillogramA();
+    void drawPskOscillogramB();
+    void drawQpskOscillogram();
+    void pskBitSegmentA();
+    void pskBitSegmentB();
+    void qpskSymbolSegment();
+    void selectQpskSymbol();
+
 private:
-    [[maybe_unused]] SharedState& s;
-    [[maybe_unused]] Platform& sys;
-    [[maybe_unused]] PageFramework& frame;
+    SharedState& s;
+    Platform& sys;
+    PageFramework& frame;
 };
 
 } // namespace tastmod

@@ -1,0 +1,42 @@
+// The QPSK page, the heaviest of the three (three curves of 4,328 points each): a whole headless
+// run from the key script to the PNG, and the same run with many renewals, whose difference
+// divided by their number is the cost of one renewal.
+#include "app/run.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+namespace tastmod {
+namespace {
+
+// Menu, page 3, sixteen bits, then `renewals` presses of cursor up a second apart; the run ends
+// with the script, and the PNG shows the page.
+std::string qpskScript(int renewals)
+{
+    std::string script = "3 wait:1 01101001 wait:3 10010110 wait:5";
+    for (int i = 0; i < renewals; ++i)
+        script += " Up wait:1";
+    return script;
+}
+
+void BM_QpskPageHeadlessRun(benchmark::State& state)
+{
+    const int renewals = static_cast<int>(state.range(0));
+    const std::string path = "/tmp/tastmod-qpsk-bench-" + std::to_string(::getpid()) + ".png";
+    const std::vector<std::string> args{"--headless", "--keys", qpskScript(renewals), "--screenshot", path};
+    for (auto _ : state) {
+        std::ostringstream out, err;
+        if (runTastmod(args, out, err) != 0)
+            state.SkipWithError(err.str().c_str());
+    }
+    std::remove(path.c_str());
+    state.counters["renewals"] = renewals;
+}
+BENCHMARK(BM_QpskPageHeadlessRun)->Arg(0)->Arg(50)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace tastmod

@@ -1,0 +1,87 @@
+// The QPSK modulator in the upper left quadrant: the I branch on y 52 and the Q branch on y 152,
+// each with its phase-keying stage (a 30 x 30 square from x 210 with the two strokes of a
+// modulator), between them the crystal oscillator with its 0°/90° splitter (180..240, 87..117), and
+// the adder (325..355, 87..117) whose output runs to the arrowhead at x 445 on y 102.
+#include "pages/qpsk/qpsk_page.h"
+
+#include <array>
+
+namespace tastmod {
+namespace {
+
+constexpr auto fg = &ColourScheme::colForeground;
+constexpr auto diagram = &ColourScheme::colDiagram;
+constexpr auto highlight = &ColourScheme::colHighlight;
+constexpr auto sigA = &ColourScheme::colSignalA;
+constexpr auto sigB = &ColourScheme::colSignalB;
+
+constexpr std::array<KitLine, 16> circuitTexts{{
+    {5, 40, sigA, 32, 1, "WLAN 2MBit/s Teilsignal 1 oder"},
+    {5, 58, sigA, 32, 1, "PCM-Eingangssignal Kanal L bei"},
+    {5, 68, sigA, 32, 1, "ADR oder DAB oder NICAM."},
+    {5, 132, sigB, 32, 1, "PCM-Eingangssignal Kanal R bei"},
+    {5, 141, sigB, 32, 1, "ADR oder DAB oder NICAM oder"},
+    {5, 157, sigB, 32, 1, "WLAN 2MBit/s Teilsignal 2"},
+    {277, 42, fg, 32, 1, "Phasentastung I"},
+    {245, 42, sigA, 32, 1, "0°"_cp},
+    {245, 57, sigA, 32, 1, "180°"_cp},
+    {277, 157, fg, 32, 1, "Phasentastung Q"},
+    {245, 142, sigB, 32, 1, "90°"_cp},
+    {245, 157, sigB, 32, 1, "270°"_cp},
+    {360, 91, highlight, 32, 1, "QPSK-Modulation"},
+    {62, 98, diagram, 32, 1, "Quarzoszillator"},
+    {214, 91, sigA, 32, 1, "0°"_cp},
+    {221, 108, sigB, 32, 1, "90°"_cp},
+}};
+
+struct Terminal {
+    int x, y;
+};
+
+constexpr std::array<Terminal, 2> terminals{{{18, 52}, {18, 152}}};
+
+// One pen path: each figure starts where the one before it ended, with its angle.
+constexpr std::array<std::string_view, 5> figures{{
+    // To the I input.
+    "BM20,52TA0",
+    // I branch: input line, keying stage, output line down to the adder, the adder's upper right
+    // edge, the output line with its arrowhead.
+    "R190U15TA333NR32TA0R30D30L30TA27NR32TA0U15BR30R100D35R15D15R90TA345NL7TA15NL7TA0",
+    // The rest of the adder, the Q output line up from the keying stage, the stage, the Q input.
+    "BL90D15L30U30R15BD30D35L100U15L30TA333NR32TA0D30TA27NR32TA0R30U15BL30L190",
+    // Oscillator and splitter, the splitter's diagonal and its two outputs.
+    "BU35BR160R30NU30R15ND20R15U30NG30L15NU20L45D30",
+    // The quartz crystal left of the oscillator: leads, plates and the crystal between them.
+    "BU7L17U3NR10NL10BU10NL10NR10U3R17BD5BL9L16D6R16U6",
+}};
+
+// Two "≈" one above the other are the oscillator's sine; "+" is the adder's sign.
+constexpr std::array<KitLine, 3> symbols{{
+    {192, 97, diagram, 32, 1, "≈"_cp},
+    {192, 100, diagram, 32, 1, "≈"_cp},
+    {338, 96, diagram, 31, 1, "+"},
+}};
+
+constexpr std::array<KitLine, 4> abbreviations{{
+    {5, 170, fg, 32, 1, "ADR = Astra Digital Radio"},
+    {5, 180, fg, 32, 1, "DAB = Digital Audio Broadcasting"},
+    {225, 180, fg, 32, 1, "NICAM = digitale TV-Ton-Übertragung"_cp},
+    {5, 190, fg, 32, 1, "WLAN = Wireless Local Area Network nach IEEE-802.11 auf 2,4GHz"},
+}};
+
+} // namespace
+
+void QpskPage::drawQpskCircuit()
+{
+    s.drawKitLines(circuitTexts);
+    for (const Terminal& t : terminals)
+        sys.drawCircle(t.x, t.y, 2, s.colDiagram);
+    sys.drawMacro(colourFrom(s.colDiagram));
+    for (std::string_view figure : figures)
+        sys.drawMacro(figure);
+    sys.setColours(s.colDiagram);
+    s.drawKitLines(symbols);
+    s.drawKitLines(abbreviations);
+}
+
+} // namespace tastmod

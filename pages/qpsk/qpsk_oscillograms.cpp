@@ -1,0 +1,108 @@
+// The three curves of the QPSK page, three carrier periods (18 pixels each) in every 54-pixel
+// cell, so a cell ends with the value and slope it started with, and the phase changes abruptly
+// at a cell border:
+//   PSK of A on y 277: a cell starts at the zero line, rising for 0 and falling for 1;
+//   PSK of B on y 352: a quarter period ahead, a cell starts at a peak, the upper for 0, the lower
+//     for 1, so a change of bit is a jump of 24 pixels;
+//   QPSK on y 392: amplitude 17 (12 times the square root of 2), the sum of the two, each cell in
+//     its phase's colour with the phase written under it at y 414.
+#include "pages/qpsk/qpsk_page.h"
+#include "pages/qpsk/qpsk_phases.h"
+
+#include <array>
+
+namespace tastmod {
+namespace {
+
+using signal_area::cellWidth;
+
+constexpr float pskZeroA = signal_area::curveZeroA;
+constexpr float pskZeroB = signal_area::curveZeroB;
+constexpr float qpskZero = 392;
+constexpr float pskAmplitude = 12;
+constexpr float qpskAmplitude = 17;
+constexpr float periodPixels = 18;
+
+// Each label stands 13 pixels in from the left edge of its cell.
+constexpr float firstPhaseLabelX = 28;
+constexpr float phaseLabelY = 414;
+
+constexpr auto highlight = &ColourScheme::colHighlight;
+
+constexpr KitLine captionA{460, 273, &ColourScheme::colSignalA, 32, 1, "← PSK-Signal L bzw. A"_cp};
+constexpr KitLine captionB{460, 348, &ColourScheme::colSignalB, 32, 1, "← PSK-Signal R bzw. B"_cp};
+constexpr KitLine captionQpsk{460, 388, highlight, 32, 1, "← QPSK-Signal"_cp};
+
+constexpr std::array<KitLine, 3> qpskNote{{
+    {472, 400, highlight, 32, 1, "Mit jeder Phasenlage"},
+    {472, 410, highlight, 32, 1, "werden gleichzeitig"},
+    {472, 420, highlight, 32, 1, "zwei Bit übertragen."_cp},
+}};
+
+} // namespace
+
+void QpskPage::drawPskOscillogramA()
+{
+    sys.setColours(s.colSignalA);
+    s.drawKitLine(captionA);
+    frame.forEachCell(s.pcmA, [this](std::size_t) {
+        s.carrierPhase = s.bitValue == 1 ? s.pi : 0;
+        pskBitSegmentA();
+    });
+}
+
+void QpskPage::drawPskOscillogramB()
+{
+    sys.setColours(s.colSignalB);
+    s.drawKitLine(captionB);
+    frame.forEachCell(s.pcmB, [this](std::size_t) {
+        s.carrierPhase = s.bitValue == 0 ? 0 : s.pi;
+        pskBitSegmentB();
+    });
+}
+
+void QpskPage::pskBitSegmentA()
+{
+    frame.carrierCell(pskZeroA, pskAmplitude, periodPixels, s.carrierPhase);
+}
+
+void QpskPage::pskBitSegmentB()
+{
+    // The Q branch's carrier is the I branch's turned by 90°.
+    frame.carrierCell(pskZeroB, pskAmplitude, periodPixels, s.carrierPhase, s.pi / 2);
+}
+
+void QpskPage::drawQpskOscillogram()
+{
+    // The curve gives each point its colour, so the foreground stays as PSK of B left it.
+    s.drawKitLine(captionQpsk);
+    s.cellX = signal_area::firstCellX;
+    s.phaseLabelX = firstPhaseLabelX;
+    for (std::size_t k = 1; k <= signal_area::bitsPerRow; ++k) {
+        s.symbolBitA = s.pcmA[k];
+        s.symbolBitB = s.pcmB[k];
+        selectQpskSymbol();
+        sys.kitText(phaseLabelY, roundHalfEven(s.phaseLabelX), s.colPhase, 32, 1, s.phaseText);
+        qpskSymbolSegment();
+        s.phaseLabelX += cellWidth;
+    }
+    s.drawKitLines(qpskNote);
+}
+
+void QpskPage::qpskSymbolSegment()
+{
+    frame.carrierCell(qpskZero, qpskAmplitude, periodPixels, s.carrierPhase, 0, s.colPhase);
+}
+
+void QpskPage::selectQpskSymbol()
+{
+    for (const qpsk::Phase& p : qpsk::phases) {
+        if (s.symbolBitA == p.bitA && s.symbolBitB == p.bitB) {
+            s.carrierPhase = p.eighthTurns * s.pi / 4;
+            s.colPhase = s.*p.colour;
+            s.phaseText = p.curveLabel;
+        }
+    }
+}
+
+} // namespace tastmod
