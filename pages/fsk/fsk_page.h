@@ -1,6 +1,8 @@
 #pragma once
-// Demonstration page 2: frequency shift keying by the example of the V.23 modem. Not built yet:
-// choosing it goes straight back to the menu.
+// Demonstration page 2: frequency shift keying by the example of the V.23 modem. Signal A keys
+// the forward channel, signal B the back channel, each through a VCO, so the phase runs on across
+// every bit border (continuous-phase FSK). Only the curves are built yet: choosing the page goes
+// straight back to the menu.
 #include "pages/framework/demo_page.h"
 #include "pages/framework/page_framework.h"
 
@@ -17,10 +19,19 @@ public:
     [[noreturn]] void showFskPage();
     void redrawFskSignals();
 
+    // Oscillograms
+    void drawFskOscillogramA();
+    void drawFskOscillogramB();
+    void fskBitSegmentA();
+    void fskBitSegmentB();
+
 private:
-    [[maybe_unused]] SharedState& s;
-    [[maybe_unused]] Platform& sys;
-    [[maybe_unused]] PageFramework& frame;
+    // One bit cell of either channel at cellX with fskPeriod, carrierAmplitude and carrierPhase.
+    void fskBitSegment(float zeroY);
+
+    SharedState& s;
+    Platform& sys;
+    PageFramework& frame;
 };
 
 } // namespace tastmod
