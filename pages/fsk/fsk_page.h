@@ -1,8 +1,7 @@
 #pragma once
 // Demonstration page 2: frequency shift keying by the example of the V.23 modem. Signal A keys
 // the forward channel, signal B the back channel, each through a VCO, so the phase runs on across
-// every bit border (continuous-phase FSK). Only the curves are built yet: choosing the page goes
-// straight back to the menu.
+// every bit border (continuous-phase FSK). The upper right quadrant holds the V.23 frequency table.
 #include "pages/framework/demo_page.h"
 #include "pages/framework/page_framework.h"
 
@@ -18,6 +17,13 @@ public:
 
     [[noreturn]] void showFskPage();
     void redrawFskSignals();
+
+    // Circuit, note, table and captions
+    void drawFskCircuit();
+    void explainCpfsk();
+    void drawV23Table();
+    void explainFskA();
+    void explainFskB();
 
     // Oscillograms
     void drawFskOscillogramA();
