@@ -1,10 +1,12 @@
-// The driver of the FSK page. Not built yet: choosing it goes straight back to the menu.
+// The driver of the FSK page: circuit, note and V.23 table, the entry of A and B, the two curves,
+// then the key loop; and the redraw that the new-signals key runs.
 #include "pages/fsk/fsk_page.h"
 
 namespace tastmod {
 namespace {
 
-// Page 2 shows its V.23 table where the other pages have "Zeigerbilder:".
+// Page 2 shows its V.23 table where the other pages have "Zeigerbilder:", and has no rows or
+// curves below those of A and B.
 constexpr PageRecord fskRecord{
     .menuChoice = 2,
     .title = {25, 2, &ColourScheme::colForeground, 31, 1,
@@ -21,7 +23,36 @@ constexpr PageRecord fskRecord{
 
 const PageRecord& FskPage::record() const { return fskRecord; }
 
-void FskPage::showFskPage() { goToMenu(); }
-void FskPage::redrawFskSignals() {}
+void FskPage::showFskPage()
+{
+    frame.openPage(*this);
+    frame.drawPageFrame();
+    frame.drawSectionLabels();
+    drawFskCircuit();
+    explainCpfsk();
+    drawV23Table();
+    frame.drawPcmGrid();
+
+    // The curves come only once all sixteen bits are typed.
+    frame.captionPcmA();
+    frame.enterPcmA();
+    frame.captionPcmB();
+    frame.enterPcmB();
+
+    explainFskA();
+    drawFskOscillogramA();
+    explainFskB();
+    drawFskOscillogramB();
+
+    frame.endPage();
+}
+
+void FskPage::redrawFskSignals()
+{
+    // Only the signal area changes; circuit, note, table and captions stay as drawn.
+    frame.newRandomSignals();
+    drawFskOscillogramA();
+    drawFskOscillogramB();
+}
 
 } // namespace tastmod

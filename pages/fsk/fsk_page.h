@@ -1,6 +1,7 @@
 #pragma once
-// Demonstration page 2: frequency shift keying by the example of the V.23 modem. Not built yet:
-// choosing it goes straight back to the menu.
+// Demonstration page 2: frequency shift keying by the example of the V.23 modem. Signal A keys
+// the forward channel, signal B the back channel, each through a VCO, so the phase runs on across
+// every bit border (continuous-phase FSK). The upper right quadrant holds the V.23 frequency table.
 #include "pages/framework/demo_page.h"
 #include "pages/framework/page_framework.h"
 
@@ -17,10 +18,26 @@ public:
     [[noreturn]] void showFskPage();
     void redrawFskSignals();
 
+    // Circuit, note, table and captions
+    void drawFskCircuit();
+    void explainCpfsk();
+    void drawV23Table();
+    void explainFskA();
+    void explainFskB();
+
+    // Oscillograms
+    void drawFskOscillogramA();
+    void drawFskOscillogramB();
+    void fskBitSegmentA();
+    void fskBitSegmentB();
+
 private:
-    [[maybe_unused]] SharedState& s;
-    [[maybe_unused]] Platform& sys;
-    [[maybe_unused]] PageFramework& frame;
+    // One bit cell of either channel at cellX with fskPeriod, carrierAmplitude and carrierPhase.
+    void fskBitSegment(float zeroY);
+
+    SharedState& s;
+    Platform& sys;
+    PageFramework& frame;
 };
 
 } // namespace tastmod

@@ -1,0 +1,63 @@
+// Speed of the FSK page: a whole headless run (menu, the page with sixteen typed bits, two
+// renewals, back to the menu) and one renewal alone, which must stay far below one frame (16 ms).
+#include "app/program.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/platform.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string_view>
+
+namespace tastmod {
+namespace {
+
+Script scriptOf(std::string_view text)
+{
+    std::string error;
+    auto script = parseScript(text, error);
+    return script ? *script : Script{};
+}
+
+// A fresh program on a fresh headless platform.
+struct HeadlessProgram {
+    explicit HeadlessProgram(std::string_view script)
+        : backend(screen, scriptOf(script)), platform(screen, backend), program(platform)
+    {
+    }
+    Screen screen;
+    HeadlessBackend backend;
+    Platform platform;
+    Program program;
+};
+
+void BM_FskPageWholeHeadlessRun(benchmark::State& state)
+{
+    constexpr std::string_view script =
+        "2 wait:1 01101001 wait:3 10010110 wait:5 Up wait:2 Up wait:2 x wait:1";
+    for (auto _ : state) {
+        HeadlessProgram run(script);
+        try {
+            run.program.programStart();
+        } catch (const ProgramExit&) {
+        }
+        benchmark::DoNotOptimize(run.screen.pixels().data());
+    }
+}
+BENCHMARK(BM_FskPageWholeHeadlessRun)->Unit(benchmark::kMillisecond);
+
+// The new-signals key on the finished page: the signal area wiped, two random rows, two curves.
+void BM_FskRenewal(benchmark::State& state)
+{
+    HeadlessProgram run("wait:600");
+    run.program.startUp();
+    run.program.menuChoice = 2;
+    run.program.framework.selectPage(run.program.fsk);
+    for (auto _ : state) {
+        run.program.fsk.redrawFskSignals();
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_FskRenewal)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+} // namespace tastmod
