@@ -2,7 +2,7 @@
 // The program shell: start-up and the main menu loop, the colour schemes and the colour menu, the
 // menu screen, the notes screens and the print key, the exit question and the tunes. It hands
 // control to the demonstration pages, which all end at the start of the main menu.
-#include "pages/framework/demo_page.h"
+#include "shell/demo_page.h"
 #include "shell/shared_state.h"
 #include "shell/shell_services.h"
 

@@ -3,7 +3,7 @@
 // renewal, the page frame and the page key loop, the PCM entry, the bit rows, and the two loops
 // every oscillogram is made of (eight cells, and one carrier cell point by point). What differs
 // between the pages it reads from the record of the page shown.
-#include "pages/framework/demo_page.h"
+#include "shell/demo_page.h"
 #include "pages/framework/signal_area.h"
 #include "shell/shared_state.h"
 #include "shell/shell_services.h"
