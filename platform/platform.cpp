@@ -117,13 +117,7 @@ void Platform::fillBox(double x1, double y1, double x2, double y2, int colour)
 {
     step();
     int ax = roundHalfEven(x1), ay = roundHalfEven(y1), bx = roundHalfEven(x2), by = roundHalfEven(y2);
-    if (ax > bx)
-        std::swap(ax, bx);
-    if (ay > by)
-        std::swap(ay, by);
-    for (int y = ay; y <= by; ++y)
-        for (int x = ax; x <= bx; ++x)
-            screen_.set(x, y, colour);
+    screen_.fill(ax, ay, bx, by, colour);
     movePen(x2, y2);
     drawn();
 }

@@ -33,6 +33,9 @@ public:
         pixels_[static_cast<std::size_t>(y * width + x)] = static_cast<std::uint8_t>(colour & 15);
         ++changes_;
     }
+    // Fills the box (x1, y1)-(x2, y2), corners included, clipped to the screen once; the same
+    // pixels as set() for every point of the box.
+    void fill(int x1, int y1, int x2, int y2, int colour);
     void clear();
 
     int backgroundValue() const { return backgroundValue_; }
