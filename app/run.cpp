@@ -7,6 +7,8 @@
 #include "shell/program.h"
 #ifdef TASTMOD_HAVE_SDL
 #include "platform/sdl/window_backend.h"
+#else
+#include "app/window_program.h"
 #endif
 
 #include <filesystem>
@@ -90,8 +92,7 @@ int runWindow(const CommandLine& cl, std::ostream& err)
     Screen screen;
     return runProgram(screen, *backend, err);
 #else
-    err << "tastmod: this build has no window; use --headless\n";
-    return 1;
+    return startWindowProgram(cl, err);
 #endif
 }
 
