@@ -42,6 +42,19 @@ void Screen::fill(int x1, int y1, int x2, int y2, int colour)
     ++changes_;
 }
 
+void Screen::writeRow(int x, int y, const std::uint8_t* colours, int count)
+{
+    if (y < 0 || y >= height)
+        return;
+    int from = std::max(0, -x), to = std::min(count, width - x);
+    if (from >= to)
+        return;
+    std::uint8_t* row = pixels_.data() + static_cast<std::size_t>(y * width + x);
+    for (int i = from; i < to; ++i)
+        row[i] = static_cast<std::uint8_t>(colours[i] & 15);
+    ++changes_;
+}
+
 void Screen::clear()
 {
     std::fill(pixels_.begin(), pixels_.end(), std::uint8_t{0});

@@ -37,6 +37,8 @@ public:
     // pixels as set() for every point of the box.
     void fill(int x1, int y1, int x2, int y2, int colour);
     void clear();
+    // Writes colours (each taken modulo 16) to a row from (x, y) rightwards, clipped to the screen.
+    void writeRow(int x, int y, const std::uint8_t* colours, int count);
 
     int backgroundValue() const { return backgroundValue_; }
     void setBackgroundValue(int value);

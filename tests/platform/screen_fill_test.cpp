@@ -36,6 +36,22 @@ TEST(ScreenFill, SetsTheSamePixelsAsPointByPointInsideAndAcrossTheEdges)
     }
 }
 
+TEST(ScreenFill, RowsOfColoursAreClippedLikeSinglePixels)
+{
+    const FillCase cases[] = {
+        {"inside", 100, 50, 0, 0}, {"across the left edge", -3, 7, 0, 0}, {"across the right edge", 636, 9, 0, 0},
+        {"above", 10, -1, 0, 0},   {"below", 10, 480, 0, 0},             {"right of the screen", 640, 3, 0, 0},
+    };
+    const std::uint8_t colours[8] = {1, 2, 3, 4, 5, 6, 7, 0x1f};
+    for (const FillCase& c : cases) {
+        Screen fast, slow;
+        fast.writeRow(c.x1, c.y1, colours, 8);
+        for (int i = 0; i < 8; ++i)
+            slow.set(c.x1 + i, c.y1, colours[i]);
+        EXPECT_EQ(fast.pixels(), slow.pixels()) << c.name;
+    }
+}
+
 TEST(ScreenFill, CountsAsAChangeOnlyWhenItTouchesTheScreen)
 {
     Screen s;
