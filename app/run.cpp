@@ -1,6 +1,7 @@
 #include "app/run.h"
 
 #include "app/command_line.h"
+#include "app/figure_command.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/png_writer.h"
 #include "platform/platform.h"
@@ -100,6 +101,8 @@ int runWindow(const CommandLine& cl, std::ostream& err)
 
 int runTastmod(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
+    if (!args.empty() && args.front() == "figure")
+        return runFigureCommand({args.begin() + 1, args.end()}, out, err);
     std::string error;
     auto cl = parseCommandLine(args, error);
     if (!cl) {
@@ -108,7 +111,7 @@ int runTastmod(const std::vector<std::string>& args, std::ostream& out, std::ost
     }
     switch (cl->mode) {
     case CommandLine::Mode::Help:
-        out << usageText;
+        out << usageText << '\n' << figureUsageText;
         return 0;
     case CommandLine::Mode::Version:
         out << "tastmod " << TASTMOD_VERSION << '\n';

@@ -31,6 +31,7 @@ TEST(NoSdl, HeadlessRunsAndHelpLoadNoWindowLibraries)
         tastmod + " --help",
         tastmod + " --headless --keys 'wait:1'",
         tastmod + " --headless --keys '1 wait:1 0110100110010110 wait:5' --screenshot /dev/null",
+        tastmod + " figure ask --scheme print --prepared --scale 2 -o /dev/null",
     };
     for (const std::string& command : commands) {
         std::string log = loadedLibraries(command);
