@@ -33,7 +33,14 @@ public:
     bool pending(int trap) const;
 
     // Runs the handlers of pending traps (a handler is never re-entered); returns true if any ran.
-    bool runPendingHandlers();
+    // Called at every step boundary, so the usual case, nothing pending, is decided here.
+    bool runPendingHandlers()
+    {
+        for (const Trap& t : traps_)
+            if (t.pending)
+                return runPendingHandlersNow();
+        return false;
+    }
 
 private:
     struct Trap {
@@ -44,6 +51,7 @@ private:
         bool running = false;
         std::function<void()> handler;
     };
+    bool runPendingHandlersNow();
     Trap* find(int trap);
     const Trap* find(int trap) const;
 

@@ -6,25 +6,16 @@
 
 namespace tastmod {
 
-int roundHalfEven(double value)
-{
-    // nearbyint rounds in the current rounding mode, which is to nearest, ties to even.
-    return static_cast<int>(std::nearbyint(value));
-}
-
 Platform::Platform(Screen& screen, Backend& backend) : screen_(screen), backend_(backend) {}
 
 // --- Step boundaries ------------------------------------------------------------------------
 
-void Platform::step()
+void Platform::pumpInput()
 {
     // The backend is asked for input now and then while the program draws; a trapped key that is
     // pending runs its handler before the service goes on.
-    if (++stepsSincePump_ >= 64) {
-        stepsSincePump_ = 0;
-        backend_.pumpInput(keyboard_);
-    }
-    keyboard_.runPendingHandlers();
+    stepsSincePump_ = 0;
+    backend_.pumpInput(keyboard_);
 }
 
 void Platform::present()
@@ -151,15 +142,6 @@ void Platform::drawCircle(double cx, double cy, double radius, int colour)
 void Platform::setPixel(double x, double y)
 {
     setPixel(x, y, foreground_);
-}
-
-void Platform::setPixel(double x, double y, int colour)
-{
-    step();
-    int px = roundHalfEven(x), py = roundHalfEven(y);
-    screen_.set(px, py, colour);
-    pen_.moveTo(px, py);
-    drawn();
 }
 
 void Platform::drawMacro(std::string_view commands)
