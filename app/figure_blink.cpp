@@ -1,5 +1,7 @@
 #include "app/figure_blink.h"
 
+#include <algorithm>
+
 namespace tastmod {
 
 long blinkContrast(const Screen& a, const Screen& b)
@@ -8,6 +10,9 @@ long blinkContrast(const Screen& a, const Screen& b)
     const auto& pb = b.pixels();
     long contrast = 0;
     for (int y = 0; y < Screen::height; ++y) {
+        std::size_t row = static_cast<std::size_t>(y * Screen::width);
+        if (std::equal(pa.begin() + row, pa.begin() + row + Screen::width, pb.begin() + row))
+            continue;
         for (int x = 0; x < Screen::width; ++x) {
             std::size_t i = static_cast<std::size_t>(y * Screen::width + x);
             if (pa[i] == pb[i])

@@ -241,16 +241,19 @@ int runFigureCommand(const std::vector<std::string>& args, std::ostream& out, st
         for (const FigureScheme* scheme : request->schemes) {
             bool prepared = request->prepared && page->demonstration;
             std::string script = figureScript(*page, *scheme, request->signals, prepared);
-            // The figure at the end of the script, or a moment later in the blink, whichever shows
-            // the blinking mark: 4 ticks is half a blink of the menu, 9 ticks of a page.
+            // The figure at the end of the script or half a blink later, whichever shows the page's
+            // blinking key symbol. The menu's prompt shows in either half, and F12 stops the blink.
             Screen screen;
-            for (const char* later : {"", " wait:0.22", " wait:0.495"}) {
+            std::vector<std::string> moments = {""};
+            if (page->demonstration && !prepared)
+                moments.push_back(" wait:" + std::to_string(pageBlinkHalfSeconds));
+            for (const std::string& later : moments) {
                 Screen candidate;
                 if (!runToFigure(script + later, request->startOfDaySeconds, candidate, error)) {
                     err << "tastmod: figure " << page->name << ": " << error << '\n';
                     return 1;
                 }
-                if (*later == '\0' || showsMoreOfTheBlink(candidate, screen))
+                if (later.empty() || showsMoreOfTheBlink(candidate, screen))
                     screen = candidate;
             }
             std::string path = request->output;

@@ -12,9 +12,12 @@ struct FigurePage {
     std::string_view name;
     // The keys in the menu that open the screen, and how long it then takes to be complete.
     std::string_view keys;
-    // A demonstration page: sixteen bits are typed, cursor up renews, F12 prepares.
+    // A demonstration page: sixteen bits are typed, cursor up renews, F12 prepares; its key
+    // symbol blinks in halves of 9 ticks until F12 stops it.
     bool demonstration;
 };
+
+inline constexpr double pageBlinkHalfSeconds = 9 / 18.2065;
 
 inline constexpr std::array<FigurePage, 6> figurePages{{
     {"menu", "", false},
