@@ -1,12 +1,15 @@
 #include "app/run.h"
 
 #include "app/command_line.h"
+#include "app/figure_command.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/png_writer.h"
 #include "platform/platform.h"
 #include "app/program.h"
 #ifdef TASTMOD_HAVE_SDL
 #include "platform/sdl/window_backend.h"
+#else
+#include "app/window_program.h"
 #endif
 
 #include <filesystem>
@@ -90,8 +93,7 @@ int runWindow(const CommandLine& cl, std::ostream& err)
     Screen screen;
     return runProgram(screen, *backend, err);
 #else
-    err << "tastmod: this build has no window; use --headless\n";
-    return 1;
+    return startWindowProgram(cl, err);
 #endif
 }
 
@@ -99,6 +101,8 @@ int runWindow(const CommandLine& cl, std::ostream& err)
 
 int runTastmod(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
+    if (!args.empty() && args.front() == "figure")
+        return runFigureCommand({args.begin() + 1, args.end()}, out, err);
     std::string error;
     auto cl = parseCommandLine(args, error);
     if (!cl) {
@@ -107,7 +111,7 @@ int runTastmod(const std::vector<std::string>& args, std::ostream& out, std::ost
     }
     switch (cl->mode) {
     case CommandLine::Mode::Help:
-        out << usageText;
+        out << usageText << '\n' << figureUsageText;
         return 0;
     case CommandLine::Mode::Version:
         out << "tastmod " << TASTMOD_VERSION << '\n';

@@ -1,12 +1,13 @@
 // The QPSK page, the heaviest of the three (three curves of 4,328 points each): a whole headless
 // run from the key script to the PNG, and the same run with many renewals, whose difference
 // divided by their number is the cost of one renewal.
-#include "app/run.h"
+#include "app/program.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/headless/png_writer.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <sstream>
 #include <string>
 #include <unistd.h>
 
@@ -27,11 +28,20 @@ void BM_QpskPageHeadlessRun(benchmark::State& state)
 {
     const int renewals = static_cast<int>(state.range(0));
     const std::string path = "/tmp/tastmod-qpsk-bench-" + std::to_string(::getpid()) + ".png";
-    const std::vector<std::string> args{"--headless", "--keys", qpskScript(renewals), "--screenshot", path};
+    const std::string keys = qpskScript(renewals);
     for (auto _ : state) {
-        std::ostringstream out, err;
-        if (runTastmod(args, out, err) != 0)
-            state.SkipWithError(err.str().c_str());
+        std::string error;
+        auto script = parseScript(keys, error);
+        Screen screen;
+        HeadlessBackend backend(screen, std::move(*script));
+        Platform platform(screen, backend);
+        Program program(platform);
+        try {
+            program.programStart();
+        } catch (const ProgramExit&) {
+        }
+        if (!writeScreenshot(screen, path, error))
+            state.SkipWithError(error.c_str());
     }
     std::remove(path.c_str());
     state.counters["renewals"] = renewals;

@@ -74,7 +74,7 @@ bool Keyboard::pending(KeyTrap trap) const
     return t && t->pending;
 }
 
-bool Keyboard::runPendingHandlers()
+bool Keyboard::runPendingHandlersNow()
 {
     bool ran = false;
     for (auto& t : traps_) {

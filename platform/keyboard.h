@@ -36,7 +36,14 @@ public:
     bool pending(KeyTrap trap) const;
 
     // Runs the handlers of pending traps (a handler is never re-entered); returns true if any ran.
-    bool runPendingHandlers();
+    // Called at every step boundary, so the usual case, nothing pending, is decided here.
+    bool runPendingHandlers()
+    {
+        for (const Trap& t : traps_)
+            if (t.pending)
+                return runPendingHandlersNow();
+        return false;
+    }
 
 private:
     struct Trap {
@@ -47,6 +54,7 @@ private:
         bool running = false;
         std::function<void()> handler;
     };
+    bool runPendingHandlersNow();
     Trap* find(KeyTrap trap);
     const Trap* find(KeyTrap trap) const;
 

@@ -6,25 +6,16 @@
 
 namespace tastmod {
 
-int roundHalfEven(double value)
-{
-    // nearbyint rounds in the current rounding mode, which is to nearest, ties to even.
-    return static_cast<int>(std::nearbyint(value));
-}
-
 Platform::Platform(Screen& screen, Backend& backend) : screen_(screen), backend_(backend) {}
 
 // --- Step boundaries ------------------------------------------------------------------------
 
-void Platform::step()
+void Platform::pumpInput()
 {
     // The backend is asked for input now and then while the program draws; a trapped key that is
     // pending runs its handler before the service goes on.
-    if (++stepsSincePump_ >= 64) {
-        stepsSincePump_ = 0;
-        backend_.pumpInput(keyboard_);
-    }
-    keyboard_.runPendingHandlers();
+    stepsSincePump_ = 0;
+    backend_.pumpInput(keyboard_);
 }
 
 void Platform::present()
@@ -117,13 +108,7 @@ void Platform::fillBox(double x1, double y1, double x2, double y2, int colour)
 {
     step();
     int ax = roundHalfEven(x1), ay = roundHalfEven(y1), bx = roundHalfEven(x2), by = roundHalfEven(y2);
-    if (ax > bx)
-        std::swap(ax, bx);
-    if (ay > by)
-        std::swap(ay, by);
-    for (int y = ay; y <= by; ++y)
-        for (int x = ax; x <= bx; ++x)
-            screen_.set(x, y, colour);
+    screen_.fill(ax, ay, bx, by, colour);
     movePen(x2, y2);
     drawn();
 }
@@ -157,15 +142,6 @@ void Platform::drawCircle(double cx, double cy, double radius, int colour)
 void Platform::setPixel(double x, double y)
 {
     setPixel(x, y, foreground_);
-}
-
-void Platform::setPixel(double x, double y, int colour)
-{
-    step();
-    int px = roundHalfEven(x), py = roundHalfEven(y);
-    screen_.set(px, py, colour);
-    pen_.moveTo(px, py);
-    drawn();
 }
 
 void Platform::drawMacro(std::string_view commands)

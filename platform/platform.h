@@ -15,12 +15,24 @@
 #include "platform/ticks.h"
 #include "platform/tone_queue.h"
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
 
 namespace tastmod {
+
+// Rounds to the nearest integer, ties to the even neighbour. Every coordinate goes through here,
+// so it is inline: adding and taking away 1.5 x 2^52 leaves a double rounded to a whole number
+// in the rounding mode, which is to nearest, ties to even (exact for |value| < 2^51).
+inline int roundHalfEven(double value)
+{
+    constexpr double shift = 6755399441055744.0;
+    if (value > -1e9 && value < 1e9)
+        return static_cast<int>((value + shift) - shift);
+    return static_cast<int>(std::nearbyint(value));
+}
 
 class Platform {
 public:
@@ -41,8 +53,16 @@ public:
     void fillBox(double x1, double y1, double x2, double y2, int colour);
     void drawCircle(double x, double y, double radius, int colour);
     void setPixel(double x, double y);              // in the foreground colour
-    void setPixel(double x, double y, int colour);
-    // The pen: "U D L R G M B N TA C", and "C=" a colour role as its own command.
+    // Inline: the oscillograms and bit cells set tens of thousands of pixels a renewal.
+    void setPixel(double x, double y, int colour)
+    {
+        step();
+        int px = roundHalfEven(x), py = roundHalfEven(y);
+        screen_.set(px, py, colour);
+        pen_.moveTo(px, py);
+        drawn();
+    }
+    // The pen: "U D L R G M B N TA C=". "C=" takes a colour role by reference, see colourRef().
     void drawMacro(std::string_view commands);
     void drawMacro(PenColourFrom command);
 
@@ -81,7 +101,14 @@ public:
     const ToneQueue& tones() const { return tones_; }
 
 private:
-    void step();                                    // a step boundary: input and trap handlers
+    // A step boundary: input now and then, and the handlers of pending trapped keys.
+    void step()
+    {
+        if (++stepsSincePump_ >= 64)
+            pumpInput();
+        keyboard_.runPendingHandlers();
+    }
+    void pumpInput();
     void drawn() { idleStreak_ = false; }
     void emptyPoll();
     void present();
@@ -106,7 +133,5 @@ std::string numberToText(double value);
 // The number a text starts with (after leading blanks), else 0.
 double textToNumber(std::string_view text);
 
-// Rounds to the nearest integer, ties to the even neighbour.
-int roundHalfEven(double value);
 
 } // namespace tastmod

@@ -23,6 +23,38 @@ Rgb backgroundColour(int value)
 
 Screen::Screen() : pixels_(static_cast<std::size_t>(width * height), 0) {}
 
+void Screen::fill(int x1, int y1, int x2, int y2, int colour)
+{
+    if (x1 > x2)
+        std::swap(x1, x2);
+    if (y1 > y2)
+        std::swap(y1, y2);
+    x1 = std::max(x1, 0);
+    y1 = std::max(y1, 0);
+    x2 = std::min(x2, width - 1);
+    y2 = std::min(y2, height - 1);
+    if (x1 > x2 || y1 > y2)
+        return;
+    auto value = static_cast<std::uint8_t>(colour & 15);
+    auto row = pixels_.begin() + y1 * width;
+    for (int y = y1; y <= y2; ++y, row += width)
+        std::fill(row + x1, row + x2 + 1, value);
+    ++changes_;
+}
+
+void Screen::writeRow(int x, int y, const std::uint8_t* colours, int count)
+{
+    if (y < 0 || y >= height)
+        return;
+    int from = std::max(0, -x), to = std::min(count, width - x);
+    if (from >= to)
+        return;
+    std::uint8_t* row = pixels_.data() + static_cast<std::size_t>(y * width + x);
+    for (int i = from; i < to; ++i)
+        row[i] = static_cast<std::uint8_t>(colours[i] & 15);
+    ++changes_;
+}
+
 void Screen::clear()
 {
     std::fill(pixels_.begin(), pixels_.end(), std::uint8_t{0});

@@ -33,7 +33,12 @@ public:
         pixels_[static_cast<std::size_t>(y * width + x)] = static_cast<std::uint8_t>(colour & 15);
         ++changes_;
     }
+    // Fills the box (x1, y1)-(x2, y2), corners included, clipped to the screen once; the same
+    // pixels as set() for every point of the box.
+    void fill(int x1, int y1, int x2, int y2, int colour);
     void clear();
+    // Writes colours (each taken modulo 16) to a row from (x, y) rightwards, clipped to the screen.
+    void writeRow(int x, int y, const std::uint8_t* colours, int count);
 
     int backgroundValue() const { return backgroundValue_; }
     void setBackgroundValue(int value);

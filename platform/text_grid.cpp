@@ -29,11 +29,14 @@ void TextGrid::print(Screen& screen, std::string_view text, int foreground, bool
         const Glyph& g = font.glyph(c);
         int left = 8 * (column_ - 1);
         int top = 16 * (row_ - 1);
-        for (int y = 0; y < 16; ++y)
+        for (int y = 0; y < 16; ++y) {
+            std::uint8_t cells[8];
             for (int x = 0; x < 8; ++x) {
                 bool on = g.defined && y < g.height && x < g.width && g.pixel(x, y);
-                screen.set(left + x, top + y, on ? foreground : 0);
+                cells[x] = static_cast<std::uint8_t>(on ? foreground : 0);
             }
+            screen.writeRow(left, top + y, cells, 8);
+        }
         ++column_;
     }
     if (lineEnd)

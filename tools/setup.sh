@@ -2,16 +2,19 @@
 # Installs the Debian packages that are missing, then configures and builds into build/.
 #   tools/setup.sh run    what building and starting the program needs
 #   tools/setup.sh test   that, plus what the test suite needs (Xvfb and friends for the window test)
+#   tools/setup.sh bench  that, plus the numpy + matplotlib peer of bench/whole_process.py
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build_packages=(g++ cmake make pkg-config libsdl2-dev libpng-dev)
-test_packages=(libgtest-dev libbenchmark-dev xvfb xdotool x11-apps imagemagick python3)
+test_packages=(libgtest-dev libbenchmark-dev xvfb xdotool x11-apps imagemagick python3 dpkg-dev file)
+bench_packages=(python3-matplotlib python3-numpy)
 
 wanted=("${build_packages[@]}")
-if [ "${1:-run}" = test ]; then
-    wanted+=("${test_packages[@]}")
-fi
+case "${1:-run}" in
+    test) wanted+=("${test_packages[@]}") ;;
+    bench) wanted+=("${test_packages[@]}" "${bench_packages[@]}") ;;
+esac
 
 missing=()
 for p in "${wanted[@]}"; do
@@ -38,7 +41,7 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 jobs=$(nproc 2>/dev/null || echo 2)
-if [ "${1:-run}" = test ]; then
+if [ "${1:-run}" != run ]; then
     cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTASTMOD_TESTS=ON -DTASTMOD_BENCH=ON >/dev/null
     cmake --build build -j"$jobs"
 else

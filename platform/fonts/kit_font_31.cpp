@@ -3621,7 +3621,7 @@ std::string_view kitFont31Sheet()
 
 const GlyphFont& kitFont31()
 {
-    static const GlyphFont font = parseGlyphSheet(sheet);
+    static constexpr GlyphFont font = parseGlyphSheet(sheet);
     return font;
 }
 

@@ -2580,7 +2580,7 @@ std::string_view kitFont32Sheet() { return sheet; }
 
 const GlyphFont& kitFont32()
 {
-    static const GlyphFont font = parseGlyphSheet(sheet);
+    static constexpr GlyphFont font = parseGlyphSheet(sheet);
     return font;
 }
 

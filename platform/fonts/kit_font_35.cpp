@@ -1464,7 +1464,7 @@ std::string_view kitFont35Sheet() { return sheet; }
 
 const GlyphFont& kitFont35()
 {
-    static const GlyphFont font = parseGlyphSheet(sheet);
+    static constexpr GlyphFont font = parseGlyphSheet(sheet);
     return font;
 }
 

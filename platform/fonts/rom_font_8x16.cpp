@@ -4416,7 +4416,7 @@ std::string_view romFont8x16Sheet() { return sheet; }
 
 const GlyphFont& romFont8x16()
 {
-    static const GlyphFont font = parseGlyphSheet(sheet);
+    static constexpr GlyphFont font = parseGlyphSheet(sheet);
     return font;
 }
 

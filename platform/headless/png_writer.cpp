@@ -3,6 +3,7 @@
 #include "platform/screen.h"
 
 #include <png.h>
+#include <zlib.h>
 
 #include <cerrno>
 #include <csetjmp>
@@ -79,6 +80,10 @@ bool encodePng(std::FILE* out, const Screen& screen)
         return false;
     }
     png_init_io(png, out);
+    // Colour numbers are no gradient: no row filters, and zlib's run-length strategy, which is
+    // four times as fast as its default here and keeps the file about as small.
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_set_compression_strategy(png, Z_RLE);
     png_set_IHDR(png, info, Screen::width, Screen::height, 8, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_color palette[16];

@@ -1,0 +1,39 @@
+#include "app/figure_pages.h"
+
+namespace tastmod {
+
+std::optional<FigureSignals> parseFigureSignals(std::string_view text)
+{
+    auto isBits = [](std::string_view s) {
+        return s.size() == 8 && s.find_first_not_of("01") == std::string_view::npos;
+    };
+    auto comma = text.find(',');
+    if (comma == std::string_view::npos)
+        return std::nullopt;
+    std::string_view a = text.substr(0, comma), b = text.substr(comma + 1);
+    if (!isBits(a) || !isBits(b))
+        return std::nullopt;
+    return FigureSignals{std::string(a), std::string(b)};
+}
+
+std::string figureScript(const FigurePage& page, const FigureScheme& scheme,
+                         const std::optional<FigureSignals>& signals, bool prepared)
+{
+    std::string script;
+    if (!scheme.colourMenuKey.empty())
+        script += "f wait:1 " + std::string(scheme.colourMenuKey) + " wait:1 ";
+    if (!page.demonstration) {
+        script += std::string(page.keys) + " wait:1";
+        return script;
+    }
+    // Signal A is typed once the page waits for it, B once A's oscillogram is drawn.
+    FigureSignals typed = signals.value_or(FigureSignals{"00000000", "00000000"});
+    script += std::string(page.keys) + " wait:1 " + typed.a + " wait:3 " + typed.b + " wait:5";
+    if (!signals)
+        script += " Up wait:3";
+    if (prepared)
+        script += " F12 wait:1";
+    return script;
+}
+
+} // namespace tastmod

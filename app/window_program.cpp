@@ -1,0 +1,62 @@
+#include "app/window_program.h"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <ostream>
+#include <unistd.h>
+
+#ifndef TASTMOD_WINDOW_PROGRAM_DIR
+#define TASTMOD_WINDOW_PROGRAM_DIR "../libexec/tastmod"
+#endif
+
+namespace tastmod {
+
+namespace fs = std::filesystem;
+
+std::optional<std::string> findWindowProgram()
+{
+    std::error_code ec;
+    fs::path self = fs::read_symlink("/proc/self/exe", ec);
+    if (ec)
+        return std::nullopt;
+    for (const fs::path& dir : {self.parent_path(), self.parent_path() / TASTMOD_WINDOW_PROGRAM_DIR}) {
+        fs::path candidate = dir / "tastmod-window";
+        if (::access(candidate.c_str(), X_OK) == 0)
+            return candidate.lexically_normal().string();
+    }
+    return std::nullopt;
+}
+
+std::vector<std::string> windowProgramArguments(const CommandLine& cl)
+{
+    std::vector<std::string> args;
+    if (cl.scale > 0)
+        args.insert(args.end(), {"--scale", std::to_string(cl.scale)});
+    if (cl.fullscreen)
+        args.push_back("--fullscreen");
+    if (cl.mute)
+        args.push_back("--mute");
+    return args;
+}
+
+int startWindowProgram(const CommandLine& cl, std::ostream& err)
+{
+    auto program = findWindowProgram();
+    if (!program) {
+        err << "tastmod: this installation has no window (tastmod-window is missing); use --headless\n";
+        return 1;
+    }
+    std::vector<std::string> args = windowProgramArguments(cl);
+    args.insert(args.begin(), *program);
+    std::vector<char*> argv;
+    for (auto& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    err.flush();
+    ::execv(program->c_str(), argv.data());
+    err << "tastmod: cannot start " << *program << ": " << std::strerror(errno) << '\n';
+    return 1;
+}
+
+} // namespace tastmod

@@ -1,0 +1,106 @@
+#include "platform/headless/png_image.h"
+
+#include "platform/headless/png_writer.h"
+
+#include <png.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <csetjmp>
+
+namespace tastmod {
+namespace {
+
+void appendBytes(png_structp png, png_bytep data, png_size_t length)
+{
+    auto* out = static_cast<std::string*>(png_get_io_ptr(png));
+    out->append(reinterpret_cast<const char*>(data), length);
+}
+
+void noFlush(png_structp) {}
+
+} // namespace
+
+IndexedImage screenImage(const Screen& screen, int scale)
+{
+    scale = std::max(scale, 1);
+    IndexedImage image;
+    image.width = Screen::width * scale;
+    image.height = Screen::height * scale;
+    image.palette = screen.palette();
+    image.pixels.resize(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height));
+    const std::uint8_t* source = screen.pixels().data();
+    std::uint8_t* out = image.pixels.data();
+    for (int y = 0; y < Screen::height; ++y, source += Screen::width) {
+        std::uint8_t* first = out;
+        for (int x = 0; x < Screen::width; ++x, out += scale)
+            std::fill(out, out + scale, source[x]);
+        // The other rows of the block repeat the first.
+        for (int r = 1; r < scale; ++r, out += image.width)
+            std::copy(first, first + image.width, out);
+    }
+    return image;
+}
+
+IndexedImage screenPart(const Screen& screen, int x, int y, int width, int height)
+{
+    IndexedImage image;
+    image.width = width;
+    image.height = height;
+    image.palette = screen.palette();
+    image.pixels.reserve(static_cast<std::size_t>(width * height));
+    for (int row = y; row < y + height; ++row)
+        for (int column = x; column < x + width; ++column)
+            image.pixels.push_back(screen.at(column, row));
+    return image;
+}
+
+std::string encodePng(const IndexedImage& image)
+{
+    std::string bytes;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    if (!png)
+        return {};
+    png_infop info = png_create_info_struct(png);
+    if (!info) {
+        png_destroy_write_struct(&png, nullptr);
+        return {};
+    }
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return {};
+    }
+    png_set_write_fn(png, &bytes, appendBytes, noFlush);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_set_compression_strategy(png, Z_RLE);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(image.width), static_cast<png_uint_32>(image.height), 8,
+                 PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_color palette[16];
+    for (std::size_t i = 0; i < 16; ++i)
+        palette[i] = {image.palette[i].r, image.palette[i].g, image.palette[i].b};
+    png_set_PLTE(png, info, palette, 16);
+    if (image.transparentIndex >= 0 && image.transparentIndex < 16) {
+        png_byte alpha[16];
+        std::fill(alpha, alpha + 16, png_byte{255});
+        alpha[image.transparentIndex] = 0;
+        png_set_tRNS(png, info, alpha, image.transparentIndex + 1, nullptr);
+    }
+    png_write_info(png, info);
+    for (int y = 0; y < image.height; ++y)
+        png_write_row(png, image.pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width));
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return bytes;
+}
+
+bool writePng(const IndexedImage& image, const std::string& path, std::string& error)
+{
+    std::string bytes = encodePng(image);
+    if (bytes.empty()) {
+        error = "cannot write " + path + ": PNG encoding failed";
+        return false;
+    }
+    return writeTextFile(path, bytes, error);
+}
+
+} // namespace tastmod

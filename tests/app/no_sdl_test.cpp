@@ -1,0 +1,53 @@
+// tastmod starts without SDL: headless runs, figures and --help load none of the window's
+// libraries; only tastmod-window does. The dynamic loader's own log says what was loaded.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+namespace tastmod::test {
+namespace {
+
+// The loader's list of every library the command loaded (also by dlopen), from LD_DEBUG=files.
+std::string loadedLibraries(const std::string& command)
+{
+    std::string cmd = "LD_DEBUG=files " + command + " 2>&1 >/dev/null </dev/null";
+    std::string log;
+    if (FILE* p = ::popen(cmd.c_str(), "r")) {
+        std::array<char, 4096> buffer;
+        std::size_t n;
+        while ((n = std::fread(buffer.data(), 1, buffer.size(), p)) > 0)
+            log.append(buffer.data(), n);
+        ::pclose(p);
+    }
+    return log;
+}
+
+TEST(NoSdl, HeadlessRunsAndHelpLoadNoWindowLibraries)
+{
+    const std::string tastmod = std::string("'") + TASTMOD_BINARY + "'";
+    const std::string commands[] = {
+        tastmod + " --help",
+        tastmod + " --headless --keys 'wait:1'",
+        tastmod + " --headless --keys '1 wait:1 0110100110010110 wait:5' --screenshot /dev/null",
+        tastmod + " figure ask --scheme print --prepared --scale 2 -o /dev/null",
+    };
+    for (const std::string& command : commands) {
+        std::string log = loadedLibraries(command);
+        EXPECT_NE(log.find("libpng16"), std::string::npos) << "the loader's log is there: " << command << "\n" << log;
+        for (const char* library : {"libSDL2", "libX11", "libwayland", "libpulse", "libasound", "libdbus"})
+            EXPECT_EQ(log.find(library), std::string::npos) << library << " loaded by " << command;
+    }
+}
+
+#ifdef TASTMOD_WINDOW_BINARY
+TEST(NoSdl, TheWindowProgramIsWhereSdlIsLoaded)
+{
+    std::string log = loadedLibraries(std::string("'") + TASTMOD_WINDOW_BINARY + "' --version");
+    EXPECT_NE(log.find("libSDL2"), std::string::npos) << "the check above would see SDL:\n" << log;
+}
+#endif
+
+} // namespace
+} // namespace tastmod::test

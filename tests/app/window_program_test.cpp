@@ -1,0 +1,66 @@
+// The hand-over of a window run from tastmod to tastmod-window.
+#include "app/window_program.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace tastmod::test {
+namespace {
+
+TEST(WindowProgram, GetsTheWindowOptionsOfTheCommandLine)
+{
+    struct Case {
+        std::vector<std::string> args, expected;
+    };
+    const Case cases[] = {
+        {{}, {}},
+        {{"--mute"}, {"--mute"}},
+        {{"--scale=3", "--fullscreen"}, {"--scale", "3", "--fullscreen"}},
+        {{"--mute", "--scale", "2", "--fullscreen"}, {"--scale", "2", "--fullscreen", "--mute"}},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        auto cl = parseCommandLine(c.args, error);
+        ASSERT_TRUE(cl) << error;
+        EXPECT_EQ(windowProgramArguments(*cl), c.expected);
+    }
+}
+
+// tastmod copied into an installed layout, with a stand-in window program that reports its arguments.
+TEST(WindowProgram, IsStartedFromTheInstalledPlaceWithTheWindowOptions)
+{
+    namespace fs = std::filesystem;
+    fs::path root = fs::temp_directory_path() / ("tastmod-window-program-" + std::to_string(::getpid()));
+    fs::create_directories(root / "bin");
+    fs::create_directories(root / "libexec" / "tastmod");
+    fs::copy_file(TASTMOD_BINARY, root / "bin" / "tastmod");
+    fs::path out = root / "out.txt";
+    auto run = [&](const std::string& args) {
+        std::string cmd = "'" + (root / "bin" / "tastmod").string() + "' " + args + " >'" + out.string() + "' 2>&1";
+        int raw = std::system(cmd.c_str());
+        std::ifstream in(out);
+        std::stringstream text;
+        text << in.rdbuf();
+        return std::pair{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, text.str()};
+    };
+
+    auto [missingStatus, missingText] = run("--mute");
+    EXPECT_EQ(missingStatus, 1);
+    EXPECT_NE(missingText.find("tastmod-window is missing"), std::string::npos) << missingText;
+
+    fs::path stand_in = root / "libexec" / "tastmod" / "tastmod-window";
+    std::ofstream(stand_in) << "#!/bin/sh\necho \"window $*\"\nexit 7\n";
+    fs::permissions(stand_in, fs::perms::owner_all);
+    auto [status, text] = run("--mute --scale=2");
+    EXPECT_EQ(status, 7) << "the window program's status is tastmod's";
+    EXPECT_EQ(text, "window --scale 2 --mute\n");
+    fs::remove_all(root);
+}
+
+} // namespace
+} // namespace tastmod::test

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# The Debian package end to end: cpack builds it, dpkg-deb unpacks it into a temporary folder,
+# and the unpacked programs run from there.
+#   deb_test.sh CPACK CPACK_CONFIG VERSION
+set -euo pipefail
+cpack=${1:?usage: deb_test.sh CPACK CPACK_CONFIG VERSION}
+config=${2:?}
+version=${3:?}
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/tastmod-deb.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+failures=0
+pass() { echo "PASS: $*"; }
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+check() { local what=$1; shift; if "$@"; then pass "$what"; else fail "$what"; fi; }
+
+"$cpack" -G DEB --config "$config" -B "$work/out" >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log"; exit 1; }
+deb=$(ls "$work"/out/*.deb)
+depends=$(dpkg-deb -f "$deb" Depends)
+check "depends on SDL2's runtime package ($depends)" grep -q 'libsdl2-2\.0-0' <<<"$depends"
+check "depends on libpng's runtime package" grep -q 'libpng16-16' <<<"$depends"
+
+dpkg-deb -x "$deb" "$work/root"
+root=$work/root/usr
+for f in bin/tastmod libexec/tastmod/tastmod-window share/applications/tastmod.desktop \
+         share/icons/hicolor/48x48/apps/tastmod.png share/icons/hicolor/256x256/apps/tastmod.png \
+         share/man/man1/tastmod.1.gz; do
+    check "the package holds $f" test -s "$root/$f"
+done
+check "the icons are 48 and 256 pixels square" \
+    bash -c "file '$root/share/icons/hicolor/48x48/apps/tastmod.png' | grep -q '48 x 48' &&
+             file '$root/share/icons/hicolor/256x256/apps/tastmod.png' | grep -q '256 x 256'"
+check "the .desktop entry has German and English names and the categories" \
+    bash -c "grep -q '^Name=' '$root/share/applications/tastmod.desktop' &&
+             grep -q '^Name\[de\]=' '$root/share/applications/tastmod.desktop' &&
+             grep -q '^Comment\[de\]=' '$root/share/applications/tastmod.desktop' &&
+             grep -q '^Categories=Education;Science;' '$root/share/applications/tastmod.desktop'"
+
+out=$("$root/bin/tastmod" --version)
+check "the unpacked tastmod --version says '$out'" test "$out" = "tastmod $version"
+
+"$root/bin/tastmod" figure qpsk --scheme print --prepared --scale 4 -o "$work/qpsk.png"
+check "the unpacked tastmod makes a figure at 4x ($(file -b "$work/qpsk.png"))" \
+    bash -c "file -b '$work/qpsk.png' | grep -q '2560 x 1920, 8-bit colormap'"
+
+# Without a display the window run reaches the unpacked tastmod-window, which reports it.
+status=0
+msg=$(env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 "$root/bin/tastmod" --mute 2>&1) || status=$?
+check "the unpacked tastmod hands the window to tastmod-window (status $status: $msg)" \
+    bash -c "[ $status = 1 ] && ! grep -q 'missing' <<<'$msg' && grep -q -- '--headless' <<<'$msg'"
+
+if [ "$failures" -gt 0 ]; then
+    echo "deb test: $failures failed"
+    exit 1
+fi
+echo "deb test: all passed"

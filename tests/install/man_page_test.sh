@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# The man page and --help name the same options, pages and colour schemes.
+#   man_page_test.sh TASTMOD MAN_PAGE
+set -euo pipefail
+tastmod=${1:?usage: man_page_test.sh TASTMOD MAN_PAGE}
+page=${2:?}
+
+words() { grep -oP -- '(?<![A-Za-z0-9-])--?[a-z][a-z-]*|(?<![A-Za-z0-9-])(menu|ask|fsk|qpsk|notes|print-notes|white|full|black|print|print-inverse)(?![A-Za-z0-9-])' | sort -u; }
+help_words=$("$tastmod" --help | words)
+# roff writes a minus as \- and fonts as \fB...\fP.
+man_words=$(sed -e 's/\\-/-/g' -e 's/\\f[BIRP]//g' "$page" | grep -v '^\.TH' | words)
+
+missing=$(comm -23 <(echo "$help_words") <(echo "$man_words"))
+extra=$(comm -13 <(echo "$help_words") <(echo "$man_words"))
+status=0
+[ -z "$missing" ] || { echo "FAIL: in --help, not in the man page: $missing"; status=1; }
+[ -z "$extra" ] || { echo "FAIL: in the man page, not in --help: $extra"; status=1; }
+[ "$status" = 0 ] && echo "PASS: man page and --help agree on $(echo "$help_words" | wc -l) words"
+exit "$status"
