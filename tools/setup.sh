@@ -2,15 +2,20 @@
 # Installs the Debian packages that are missing, then configures and builds into build/.
 #   tools/setup.sh run    what building and starting the program needs
 #   tools/setup.sh test   that, plus what the test suite needs (Xvfb and friends for the window test)
+#   tools/setup.sh packages P...   only install those of the Debian packages P that are missing (web.sh)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build_packages=(g++ cmake make pkg-config libsdl2-dev libpng-dev)
 test_packages=(libgtest-dev libbenchmark-dev xvfb xdotool x11-apps imagemagick python3)
 
+mode=${1:-run}
 wanted=("${build_packages[@]}")
-if [ "${1:-run}" = test ]; then
+if [ "$mode" = test ]; then
     wanted+=("${test_packages[@]}")
+elif [ "$mode" = packages ]; then
+    shift
+    wanted=("$@")
 fi
 
 missing=()
@@ -37,8 +42,10 @@ if [ ${#missing[@]} -gt 0 ]; then
     fi
 fi
 
+[ "$mode" = packages ] && exit 0
+
 jobs=$(nproc 2>/dev/null || echo 2)
-if [ "${1:-run}" = test ]; then
+if [ "$mode" = test ]; then
     cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTASTMOD_TESTS=ON -DTASTMOD_BENCH=ON >/dev/null
     cmake --build build -j"$jobs"
 else
