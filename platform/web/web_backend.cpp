@@ -1,7 +1,7 @@
 // The browser backend. The program runs as one long call of main; -sASYNCIFY lets every wait, and
-// every poll that finds no key, return to the browser's event loop (emscripten_sleep), which is
-// when key events arrive, the canvas is painted and tones are scheduled. Waits sleep in 10 ms
-// slices so a key ends them within a slice. Tones start after the first key press, since browsers
+// every poll that finds no key, return to the browser's event loop, which is
+// when key events arrive, the canvas is painted and tones are scheduled. A wait sleeps to its end
+// in one go; a key that arrives wakes it at once. Tones start after the first key press, since browsers
 // allow sound only after a user gesture. Not supported: the mouse, full screen from the program
 // (the browser's own F11 works), sound while the tab is in the background (browsers also slow a
 // hidden tab's timers to one a second, so the program then runs slowly).
@@ -20,13 +20,34 @@
 namespace tastmod {
 namespace {
 
-constexpr double sliceSeconds = 0.010;
-constexpr int idleMs = 30;
+// A poll that finds no key sleeps this long; a key wakes it at once.
+constexpr int idleMs = 250;
 // A stretch of drawing without a wait longer than this gives the browser a turn all the same,
 // so the tab never stops answering.
 constexpr double longestBusyMs = 200;
 
 // clang-format off
+// Returns to the browser for `ms` milliseconds, or until a key arrives (pageWake), whichever is
+// first. The program resumes from a timer or a microtask, never from inside the key handler.
+EM_JS(void, pageSleep, (int ms), {
+    Asyncify.handleSleep(function (wakeUp) {
+        const timer = setTimeout(function () {
+            Module.tastmodWake = null;
+            wakeUp();
+        }, ms);
+        Module.tastmodWake = function () {
+            Module.tastmodWake = null;
+            clearTimeout(timer);
+            Promise.resolve().then(wakeUp);
+        };
+    });
+});
+
+EM_JS(void, pageWake, (), {
+    if (Module.tastmodWake)
+        Module.tastmodWake();
+});
+
 EM_JS(double, pageSecondsSinceMidnight, (), {
     const d = new Date();
     return d.getHours() * 3600 + d.getMinutes() * 60 + d.getSeconds() + d.getMilliseconds() / 1000;
@@ -40,26 +61,38 @@ EM_JS(void, pageShowRows, (const std::uint8_t* rgba, int first, int count), {
     Module.tastmodContext.putImageData(new ImageData(bytes, 640, count), 0, first);
 });
 
-// The first key press makes the audio context (browsers start sound only after a gesture).
+// The first key press makes the audio context (browsers start sound only after a gesture); it
+// rests a second later unless a tone comes.
 EM_JS(void, pageAllowSound, (), {
-    if (!Module.tastmodAudio && (window.AudioContext || window.webkitAudioContext)) {
-        try {
-            Module.tastmodAudio = new (window.AudioContext || window.webkitAudioContext)();
-        } catch (e) {
-            Module.tastmodAudio = null;
-        }
+    if (Module.tastmodAudio !== undefined)
+        return;
+    try {
+        Module.tastmodAudio = new (window.AudioContext || window.webkitAudioContext)();
+    } catch (e) {
+        Module.tastmodAudio = null;
+        return;
     }
-    if (Module.tastmodAudio && Module.tastmodAudio.state === 'suspended')
-        Module.tastmodAudio.resume();
+    Module.tastmodAudio.resume();
+    Module.tastmodAudioRest = setTimeout(function () {
+        Module.tastmodAudio.suspend();
+    }, 1000);
 });
 
 // A square wave of `hz` from program time `start` for `seconds`. Program time maps to audio time
 // by one offset, so tones queued back to back stay back to back; the offset is set anew (with
-// 20 ms to spare) whenever a tone would start in the audio context's past.
+// 20 ms to spare) whenever a tone would start in the audio context's past. A second after the
+// last tone the context is suspended, since a running one costs CPU even in silence; its clock
+// stands still meanwhile, so the next tone sets the offset anew.
 EM_JS(void, pagePlayTone, (double start, double now, double seconds, int hz), {
     const audio = Module.tastmodAudio;
-    if (!audio || audio.state !== 'running')
+    if (!audio || audio.state === 'closed')
         return;
+    if (audio.state === 'suspended' && !Module.tastmodAudioWaking) {
+        Module.tastmodAudioWaking = audio.resume().then(function () {
+            Module.tastmodAudioWaking = null;
+        });
+        Module.tastmodAudioOffset = NaN;
+    }
     let at = start + Module.tastmodAudioOffset;
     if (!(at >= audio.currentTime)) {
         Module.tastmodAudioOffset = audio.currentTime + 0.02 - Math.min(start, now);
@@ -73,6 +106,10 @@ EM_JS(void, pagePlayTone, (double start, double now, double seconds, int hz), {
     tone.connect(gain).connect(audio.destination);
     tone.start(at);
     tone.stop(at + seconds);
+    clearTimeout(Module.tastmodAudioRest);
+    Module.tastmodAudioRest = setTimeout(function () {
+        audio.suspend();
+    }, (at + seconds - audio.currentTime + 1) * 1000);
 });
 
 EM_JS(void, pageProgramEnded, (), {
@@ -91,8 +128,10 @@ EM_BOOL onKeyDown(int, const EmscriptenKeyboardEvent* event, void* backend)
 {
     pageAllowSound();
     const WebKey key = keyForWebEvent(event->key, {event->ctrlKey != 0, event->altKey != 0, event->metaKey != 0});
-    if (key.key)
+    if (key.key) {
         static_cast<WebBackend*>(backend)->keyArrived(*key.key);
+        pageWake();
+    }
     return key.claimed;
 }
 
@@ -116,7 +155,7 @@ double WebBackend::now()
 
 void WebBackend::sleepMs(int ms)
 {
-    emscripten_sleep(static_cast<unsigned>(std::max(ms, 0)));
+    pageSleep(std::max(ms, 0));
     lastYield_ = emscripten_get_now();
 }
 
@@ -149,7 +188,7 @@ void WebBackend::waitUntil(double until, KeySink& sink)
         const double remaining = until - now();
         if (remaining <= 0)
             return;
-        sleepMs(static_cast<int>(std::ceil(std::min(remaining, sliceSeconds) * 1000.0)));
+        sleepMs(static_cast<int>(std::ceil(remaining * 1000.0)));
     }
 }
 
