@@ -2,9 +2,10 @@
 // key scripts into the page with the script's waits in real time; after each step the canvas
 // must equal, pixel for pixel, one of the headless program's screenshots of the same keys (taken
 // every 0.1 s over a second, so any phase of a blinking mark matches). The page is served from
-// 127.0.0.1 once and opened from file:// once. Also checked: the keys the program uses are kept
-// from the browser while it runs and no longer after it ended, the tones are the headless tone
-// log's, and "j" at the exit question leaves the closing screen.
+// 127.0.0.1 once and opened from file:// once. Also checked: the screen's whole-factor scaling as
+// the window changes; the keys the program uses are kept from the browser while it runs and no
+// longer after it ended; the tones are those of the headless tone log; "j" at the exit question
+// leaves the closing screen.
 // New pages get their checks by adding their key scripts to the sessions below.
 //
 // Usage: node tests/web/web_test.mjs PAGE.html PATH_TO_TASTMOD
@@ -164,7 +165,7 @@ const secondsSinceMidnight = (page) => page.evaluate(() => {
     return d.getHours() * 3600 + d.getMinutes() * 60 + d.getSeconds() + d.getMilliseconds() / 1000;
 });
 
-async function runSession(browser, url, steps, label) {
+async function runSession(browser, url, steps, label, { scaling = false } = {}) {
     const page = await browser.newPage({ viewport: { width: 1400, height: 1100 } });
     page.on('pageerror', (e) => fail(`${label}: error in the page: ${e.message}`));
     // What the page did with each key, and every tone it started.
@@ -185,6 +186,8 @@ async function runSession(browser, url, steps, label) {
         };
     });
     await page.goto(url);
+    if (scaling)
+        await checkScaling(page, label);
     // The headless clock starts a little before the page's, so the headless run can always wait
     // until the tick at which the browser took its random seed.
     const startOfDay = (Math.floor(await secondsSinceMidnight(page)) - 2 + 86400) % 86400;
@@ -220,6 +223,22 @@ async function runSession(browser, url, steps, label) {
         await checkTones(page, tones, label);
     await checkKeysKept(page, label, steps.some((s) => s.closing));
     await page.close();
+}
+
+// The screen is shown at the largest whole factor that fits beside the page's two text lines, and
+// fits again when the window changes.
+async function checkScaling(page, label) {
+    const sizes = [[1400, 1100, 2], [2100, 1600, 3], [700, 560, 1], [1400, 1100, 2]];
+    const wrong = [];
+    for (const [width, height, factor] of sizes) {
+        await page.setViewportSize({ width, height });
+        await page.waitForTimeout(100);
+        const shown = await page.evaluate(() => [Module.canvas.clientWidth, Module.canvas.clientHeight]);
+        if (shown[0] !== 640 * factor || shown[1] !== 480 * factor)
+            wrong.push(`${width} x ${height}: ${shown.join(' x ')}, not ${640 * factor} x ${480 * factor}`);
+    }
+    wrong.length ? fail(`${label}: screen size in the window: ${wrong.join('; ')}`)
+                 : pass(`${label}: the screen fits the window at the largest whole factor, also after a resize`);
 }
 
 async function checkClosing(page, what) {
@@ -299,7 +318,7 @@ const browser = await chromium.launch({
 });
 try {
     await runSession(browser, `http://127.0.0.1:${server.address().port}/`, served, 'served');
-    await runSession(browser, pathToFileURL(path.resolve(pagePath)).href, fromFile, 'file');
+    await runSession(browser, pathToFileURL(path.resolve(pagePath)).href, fromFile, 'file', { scaling: true });
 } catch (e) {
     fail(`the session broke off: ${e.stack || e}`);
 } finally {
