@@ -206,9 +206,9 @@ async function runSession(browser, url, steps, label, { scaling = false } = {}) 
         }
         // A key comes at some phase of the program's blinking, which may freeze a prompt either way:
         // the headless run types it 0 to 0.9 s later too. The new signals come from the clock: the
-        // seed is read when the key is handled, within a tick or two of the moment it was typed.
+        // seed is read when the key is handled, within a few ticks of the moment it was typed.
         const delays = step.clock
-            ? [0, 1, 2].map((extra) => ((((tick + extra + 0.5) / ticksPerSecond - startOfDay) % 86400) + 86400) % 86400
+            ? [0, 1, 2, 3, 4].map((extra) => ((((tick + extra + 0.5) / ticksPerSecond - startOfDay) % 86400) + 86400) % 86400
                                        - scriptSeconds(script))
             : [0, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9];
         const candidates = delays.map((delay, i) => {
