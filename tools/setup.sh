@@ -3,6 +3,7 @@
 #   tools/setup.sh run    what building and starting the program needs
 #   tools/setup.sh test   that, plus what the test suite needs (Xvfb and friends for the window test)
 #   tools/setup.sh bench  that, plus the numpy + matplotlib peer of bench/whole_process.py
+#   tools/setup.sh packages P...   only install those of the Debian packages P that are missing (web.sh)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -10,10 +11,12 @@ build_packages=(g++ cmake make pkg-config libsdl2-dev libpng-dev)
 test_packages=(libgtest-dev libbenchmark-dev xvfb xdotool x11-apps imagemagick python3 dpkg-dev file)
 bench_packages=(python3-matplotlib python3-numpy)
 
+mode=${1:-run}
 wanted=("${build_packages[@]}")
-case "${1:-run}" in
+case "$mode" in
     test) wanted+=("${test_packages[@]}") ;;
     bench) wanted+=("${test_packages[@]}" "${bench_packages[@]}") ;;
+    packages) shift; wanted=("$@") ;;
 esac
 
 missing=()
@@ -40,8 +43,10 @@ if [ ${#missing[@]} -gt 0 ]; then
     fi
 fi
 
+[ "$mode" = packages ] && exit 0
+
 jobs=$(nproc 2>/dev/null || echo 2)
-if [ "${1:-run}" != run ]; then
+if [ "$mode" != run ]; then
     cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTASTMOD_TESTS=ON -DTASTMOD_BENCH=ON >/dev/null
     cmake --build build -j"$jobs"
 else

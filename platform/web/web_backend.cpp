@@ -1,0 +1,227 @@
+// The browser backend. The program runs as one long call of main; -sASYNCIFY lets every wait, and
+// every poll that finds no key, return to the browser's event loop, which is
+// when key events arrive, the canvas is painted and tones are scheduled. A wait sleeps to its end
+// in one go; a key that arrives wakes it at once. Tones start after the first key press, since browsers
+// allow sound only after a user gesture. Not supported: the mouse, full screen from the program
+// (the browser's own F11 works), sound while the tab is in the background (browsers also slow a
+// hidden tab's timers to one a second, so the program then runs slowly).
+#include "platform/web/web_backend.h"
+
+#include "platform/platform.h"
+#include "platform/screen.h"
+#include "platform/web/web_keys.h"
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace tastmod {
+namespace {
+
+// A poll that finds no key sleeps this long; a key wakes it at once.
+constexpr int idleMs = 250;
+// A stretch of drawing without a wait longer than this gives the browser a turn all the same,
+// so the tab never stops answering.
+constexpr double longestBusyMs = 200;
+
+// clang-format off
+// Returns to the browser for `ms` milliseconds, or until a key arrives (pageWake), whichever is
+// first. The program resumes from a timer or a microtask, never from inside the key handler.
+EM_JS(void, pageSleep, (int ms), {
+    Asyncify.handleSleep(function (wakeUp) {
+        const timer = setTimeout(function () {
+            Module.tastmodWake = null;
+            wakeUp();
+        }, ms);
+        Module.tastmodWake = function () {
+            Module.tastmodWake = null;
+            clearTimeout(timer);
+            Promise.resolve().then(wakeUp);
+        };
+    });
+});
+
+EM_JS(void, pageWake, (), {
+    if (Module.tastmodWake)
+        Module.tastmodWake();
+});
+
+EM_JS(double, pageSecondsSinceMidnight, (), {
+    const d = new Date();
+    return d.getHours() * 3600 + d.getMinutes() * 60 + d.getSeconds() + d.getMilliseconds() / 1000;
+});
+
+// Rows [first, first + count) of the picture onto the canvas, 640 pixels wide.
+EM_JS(void, pageShowRows, (const std::uint8_t* rgba, int first, int count), {
+    if (!Module.tastmodContext)
+        Module.tastmodContext = Module.canvas.getContext('2d');
+    const bytes = new Uint8ClampedArray(HEAPU8.buffer, rgba, count * 640 * 4);
+    Module.tastmodContext.putImageData(new ImageData(bytes, 640, count), 0, first);
+});
+
+// The first key press makes the audio context (browsers start sound only after a gesture); it
+// rests a second later unless a tone comes.
+EM_JS(void, pageAllowSound, (), {
+    if (Module.tastmodAudio !== undefined)
+        return;
+    try {
+        Module.tastmodAudio = new (window.AudioContext || window.webkitAudioContext)();
+    } catch (e) {
+        Module.tastmodAudio = null;
+        return;
+    }
+    Module.tastmodAudio.resume();
+    Module.tastmodAudioRest = setTimeout(function () {
+        Module.tastmodAudio.suspend();
+    }, 1000);
+});
+
+// A square wave of `hz` from program time `start` for `seconds`. Program time maps to audio time
+// by one offset, so tones queued back to back stay back to back; the offset is set anew (with
+// 20 ms to spare) whenever a tone would start in the audio context's past. A second after the
+// last tone the context is suspended, since a running one costs CPU even in silence; its clock
+// stands still meanwhile, so the next tone sets the offset anew.
+EM_JS(void, pagePlayTone, (double start, double now, double seconds, int hz), {
+    const audio = Module.tastmodAudio;
+    if (!audio || audio.state === 'closed')
+        return;
+    if (audio.state === 'suspended' && !Module.tastmodAudioWaking) {
+        Module.tastmodAudioWaking = audio.resume().then(function () {
+            Module.tastmodAudioWaking = null;
+        });
+        Module.tastmodAudioOffset = NaN;
+    }
+    let at = start + Module.tastmodAudioOffset;
+    if (!(at >= audio.currentTime)) {
+        Module.tastmodAudioOffset = audio.currentTime + 0.02 - Math.min(start, now);
+        at = start + Module.tastmodAudioOffset;
+    }
+    const tone = audio.createOscillator();
+    const gain = audio.createGain();
+    tone.type = 'square';
+    tone.frequency.value = hz;
+    gain.gain.value = 0.08;
+    tone.connect(gain).connect(audio.destination);
+    tone.start(at);
+    tone.stop(at + seconds);
+    clearTimeout(Module.tastmodAudioRest);
+    Module.tastmodAudioRest = setTimeout(function () {
+        audio.suspend();
+    }, (at + seconds - audio.currentTime + 1) * 1000);
+});
+
+EM_JS(void, pageProgramEnded, (), {
+    const hint = document.getElementById('keys');
+    if (hint)
+        hint.textContent = 'Tastmod ist beendet. Neu starten: die Seite neu laden (F5).';
+});
+// clang-format on
+
+bool audible(int hz)
+{
+    return hz >= 20 && hz <= 20000;
+}
+
+EM_BOOL onKeyDown(int, const EmscriptenKeyboardEvent* event, void* backend)
+{
+    pageAllowSound();
+    const WebKey key = keyForWebEvent(event->key, {event->ctrlKey != 0, event->altKey != 0, event->metaKey != 0});
+    if (key.key) {
+        static_cast<WebBackend*>(backend)->keyArrived(*key.key);
+        pageWake();
+    }
+    return key.claimed;
+}
+
+} // namespace
+
+WebBackend::WebBackend() : startCount_(emscripten_get_now()), startOfDay_(pageSecondsSinceMidnight())
+{
+    lastYield_ = startCount_;
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, true, &onKeyDown);
+}
+
+WebBackend::~WebBackend()
+{
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, true, nullptr);
+}
+
+double WebBackend::now()
+{
+    return (emscripten_get_now() - startCount_) / 1000.0;
+}
+
+void WebBackend::sleepMs(int ms)
+{
+    pageSleep(std::max(ms, 0));
+    lastYield_ = emscripten_get_now();
+}
+
+bool WebBackend::deliver(KeySink& sink)
+{
+    const bool any = !arrived_.empty();
+    while (!arrived_.empty()) {
+        const KeyPress key = arrived_.front();
+        arrived_.pop_front();
+        sink.keyPressed(key);
+    }
+    return any;
+}
+
+// --- Time and input ---------------------------------------------------------------------------
+
+void WebBackend::pumpInput(KeySink& sink)
+{
+    if (emscripten_get_now() - lastYield_ > longestBusyMs)
+        sleepMs(0);
+    deliver(sink);
+}
+
+void WebBackend::waitUntil(double until, KeySink& sink)
+{
+    // A key ends the wait early, so the platform sees it (and runs its trap) at once.
+    for (;;) {
+        if (deliver(sink))
+            return;
+        const double remaining = until - now();
+        if (remaining <= 0)
+            return;
+        sleepMs(static_cast<int>(std::ceil(remaining * 1000.0)));
+    }
+}
+
+void WebBackend::idle(KeySink& sink)
+{
+    if (deliver(sink))
+        return;
+    sleepMs(idleMs);
+    deliver(sink);
+}
+
+// --- Screen and sound -------------------------------------------------------------------------
+
+void WebBackend::present(const Screen& screen)
+{
+    const auto rows = picture_.update(screen);
+    if (rows.count > 0)
+        pageShowRows(picture_.row(rows.first), rows.first, rows.count);
+}
+
+void WebBackend::playTone(double start, int hz, int ticks)
+{
+    // Rests (frequencies nobody hears) keep their time in the tone queue and sound nothing.
+    if (ticks > 0 && audible(hz))
+        pagePlayTone(start, now(), ticks / ticksPerSecond, hz);
+}
+
+void WebBackend::programEnded(const Screen& closing)
+{
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, true, nullptr);
+    arrived_.clear();
+    present(closing);
+    pageProgramEnded();
+}
+
+} // namespace tastmod

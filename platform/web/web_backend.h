@@ -1,0 +1,47 @@
+#pragma once
+// The browser backend: the screen on the page's canvas, keys from the page's keyboard events,
+// square-wave tones through WebAudio, waits that yield to the browser. Built with Emscripten
+// (-sASYNCIFY); nothing outside platform/web/ includes Emscripten's headers.
+#include "platform/backend.h"
+#include "platform/web/web_picture.h"
+
+#include <deque>
+#include <memory>
+
+namespace tastmod {
+
+class WebBackend final : public Backend {
+public:
+    // Starts listening to the page's keys; the clock starts now.
+    WebBackend();
+    ~WebBackend() override;   // stops listening: from then on every key is the browser's again
+
+    double now() override;
+    double startOfDaySeconds() override { return startOfDay_; }
+    void pumpInput(KeySink& sink) override;
+    void waitUntil(double until, KeySink& sink) override;
+    void idle(KeySink& sink) override;
+    void present(const Screen& screen) override;
+    void playTone(double start, int hz, int ticks) override;
+
+    // The program has ended: shows `closing` and tells the page.
+    void programEnded(const Screen& closing);
+
+    WebBackend(const WebBackend&) = delete;
+    WebBackend& operator=(const WebBackend&) = delete;
+
+    // For the keyboard callback: a key the page received.
+    void keyArrived(KeyPress key) { arrived_.push_back(key); }
+
+private:
+    bool deliver(KeySink& sink);   // true when a key went to the sink
+    void sleepMs(int ms);
+
+    double startCount_ = 0;       // milliseconds, the page's clock
+    double startOfDay_ = 0;
+    double lastYield_ = 0;
+    std::deque<KeyPress> arrived_;
+    RgbaPicture picture_;
+};
+
+} // namespace tastmod

@@ -1,0 +1,34 @@
+#pragma once
+// The picture of the browser backend: the 640 x 480 screen as RGBA bytes, the layout of a canvas
+// ImageData. No Emscripten here, so tests can use it.
+#include "platform/screen.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace tastmod {
+
+class RgbaPicture {
+public:
+    static constexpr int rowBytes = Screen::width * 4;
+
+    RgbaPicture();
+
+    struct Rows {
+        int first = 0, count = 0;   // count 0: nothing changed
+    };
+    // Converts the rows that changed since the last call (all of them when the palette the screen
+    // shows has changed) and reports them, so a blinking prompt costs one text row, not the screen.
+    Rows update(const Screen& screen);
+
+    const std::uint8_t* row(int y) const { return rgba_.data() + static_cast<std::size_t>(y) * rowBytes; }
+
+private:
+    std::vector<std::uint8_t> colours_;   // the colour numbers last converted
+    std::vector<std::uint8_t> rgba_;
+    std::array<Rgb, 16> palette_{};
+    bool valid_ = false;
+};
+
+} // namespace tastmod

@@ -1,0 +1,52 @@
+// The browser's picture: colour numbers to the RGBA bytes of a canvas, row by changed row.
+#include "platform/web/web_picture.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+namespace tastmod::test {
+namespace {
+
+std::array<std::uint8_t, 4> pixel(const RgbaPicture& picture, int x, int y)
+{
+    const std::uint8_t* p = picture.row(y) + x * 4;
+    return {p[0], p[1], p[2], p[3]};
+}
+
+std::array<std::uint8_t, 4> rgba(Rgb c) { return {c.r, c.g, c.b, 255}; }
+
+TEST(WebPicture, ConvertsThroughTheShownPaletteAndReportsTheChangedRows)
+{
+    Screen screen;
+    screen.setBackgroundValue(1);
+    screen.set(5, 7, 14);
+    RgbaPicture picture;
+
+    auto rows = picture.update(screen);
+    EXPECT_EQ(rows.first, 0);
+    EXPECT_EQ(rows.count, Screen::height);
+    EXPECT_EQ(pixel(picture, 5, 7), rgba(standardPalette[14]));
+    EXPECT_EQ(pixel(picture, 6, 7), rgba(backgroundColour(1)));
+    EXPECT_NE(backgroundColour(1), standardPalette[0]);
+
+    EXPECT_EQ(picture.update(screen).count, 0);
+
+    screen.set(0, 100, 4);
+    screen.set(639, 102, 9);
+    rows = picture.update(screen);
+    EXPECT_EQ(rows.first, 100);
+    EXPECT_EQ(rows.count, 3);
+    EXPECT_EQ(pixel(picture, 639, 102), rgba(standardPalette[9]));
+    EXPECT_EQ(pixel(picture, 0, 100), rgba(standardPalette[4]));
+
+    // A new background value recolours every pixel of colour 0.
+    screen.setBackgroundValue(0);
+    rows = picture.update(screen);
+    EXPECT_EQ(rows.count, Screen::height);
+    EXPECT_EQ(pixel(picture, 0, 479), rgba(backgroundColour(0)));
+    EXPECT_EQ(pixel(picture, 5, 7), rgba(standardPalette[14]));
+}
+
+} // namespace
+} // namespace tastmod::test
