@@ -17,7 +17,8 @@ import os from 'node:os';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 
-const bits = '1 wait:1 01101001 wait:3 10010110 wait:3';
+const typed = '01101001 wait:3 10010110 wait:3';
+const bits = `1 wait:1 ${typed}`;
 const served = [
     { name: 'menu', keys: '' },
     { name: 'general notes (F1)', keys: 'F1 wait:2' },
@@ -31,6 +32,12 @@ const served = [
     // The new signals come from the clock: the headless run is given the browser's clock tick.
     { name: 'ASK page with new signals (cursor up)', keys: 'Up wait:3', clock: true },
     { name: 'menu after the page', keys: 'Enter wait:1' },
+    { name: 'FSK page with sixteen bits typed', keys: `2 wait:1 ${typed}` },
+    { name: 'FSK page with new signals (cursor up)', keys: 'Up wait:3', clock: true },
+    { name: 'menu after the FSK page', keys: 'Enter wait:1' },
+    { name: 'QPSK page with sixteen bits typed', keys: `3 wait:1 ${typed}` },
+    { name: 'QPSK page with new signals (cursor up)', keys: 'Up wait:3', clock: true },
+    { name: 'menu after the QPSK page', keys: 'Enter wait:1' },
     { name: 'exit question', keys: 'Enter wait:1' },
     { name: 'menu after "n"', keys: 'n wait:1' },
     { name: 'exit question again', keys: 'Enter wait:1' },
