@@ -139,11 +139,6 @@ void Platform::drawCircle(double cx, double cy, double radius, int colour)
     drawn();
 }
 
-void Platform::setPixel(double x, double y)
-{
-    setPixel(x, y, foreground_);
-}
-
 void Platform::drawMacro(std::string_view commands)
 {
     step();

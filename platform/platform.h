@@ -52,7 +52,7 @@ public:
     void drawBox(double x1, double y1, double x2, double y2, int colour);
     void fillBox(double x1, double y1, double x2, double y2, int colour);
     void drawCircle(double x, double y, double radius, int colour);
-    void setPixel(double x, double y);              // in the foreground colour
+    void setPixel(double x, double y) { setPixel(x, y, foreground_); }   // in the foreground colour
     // Inline: the oscillograms and bit cells set tens of thousands of pixels a renewal.
     void setPixel(double x, double y, int colour)
     {
@@ -62,7 +62,7 @@ public:
         pen_.moveTo(px, py);
         drawn();
     }
-    // The pen: "U D L R G M B N TA C=". "C=" takes a colour role by reference, see colourRef().
+    // The pen: "U D L R G M B N TA C", and "C=" a colour role as its own command.
     void drawMacro(std::string_view commands);
     void drawMacro(PenColourFrom command);
 

@@ -44,11 +44,8 @@ void PageFramework::drawPcmBit1()
 {
     sys.kitText(s.labelY, s.labelX, s.colBackground, 35, 1, "?");
     sys.kitText(s.labelY, s.labelX, s.colBitOne, 35, 1, s.bitText);
-    // Column by column from the left.
-    const float endX = s.cellX + cellWidth;
-    for (float x = s.cellX; x <= endX; x += 1)
-        for (float y = s.highY; y <= s.lowY; y += 1)
-            sys.setPixel(x, y, s.colBitOne);
+    // The block of 55 x 21 pixels, highY to lowY, both border columns included.
+    sys.fillBox(s.cellX, s.highY, s.cellX + cellWidth, s.lowY, s.colBitOne);
     s.cellX += cellWidth;
     s.labelX += cellWidth;
 }
