@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 
 #include "platform/headless/headless_backend.h"
+#include "platform/headless/quoting.h"
 
 #include <cstdlib>
 
@@ -96,7 +97,7 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
             char* end = nullptr;
             long n = std::strtol(v.c_str(), &end, 10);
             if (v.empty() || *end != '\0' || n < 1 || n > 16) {
-                error = "--scale takes a whole number from 1 to 16, not '" + v + "'";
+                error = "--scale takes a whole number from 1 to 16, not " + quotedText(v);
                 return std::nullopt;
             }
             cl.scale = static_cast<int>(n);
@@ -106,7 +107,7 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
                 return std::nullopt;
             auto t = parseStartTime(v);
             if (!t) {
-                error = "--start-time takes HH:MM:SS, not '" + v + "'";
+                error = "--start-time takes HH:MM:SS, not " + quotedText(v);
                 return std::nullopt;
             }
             cl.startOfDaySeconds = *t;
@@ -128,7 +129,7 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
                 return std::nullopt;
             cl.toneLog = v;
         } else {
-            error = "unknown option '" + args[i] + "' (see tastmod --help)";
+            error = "unknown option " + quotedText(args[i]) + " (see tastmod --help)";
             return std::nullopt;
         }
     }

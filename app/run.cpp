@@ -9,10 +9,8 @@
 #include "platform/sdl/window_backend.h"
 #endif
 
-#include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <sstream>
+#include <optional>
 
 #ifndef TASTMOD_VERSION
 #define TASTMOD_VERSION "0.0.0"
@@ -38,35 +36,28 @@ int runProgram(Screen& screen, Backend& backend, std::ostream& err)
 
 int runHeadless(const CommandLine& cl, std::ostream& err)
 {
-    std::string text;
-    if (cl.keys) {
-        text = *cl.keys;
-    } else if (cl.keysFile) {
-        std::error_code ec;
-        std::ifstream in(*cl.keysFile, std::ios::binary);
-        std::stringstream buffer;
-        if (in && !std::filesystem::is_directory(*cl.keysFile, ec))
-            buffer << in.rdbuf();
-        else
-            in.setstate(std::ios::failbit);
-        if (!in || in.bad()) {
-            err << "tastmod: cannot read key script " << *cl.keysFile << '\n';
+    std::optional<Script> script;
+    {
+        std::string text, error;
+        if (cl.keys) {
+            text = *cl.keys;
+        } else if (cl.keysFile && !readScriptFile(*cl.keysFile, text, error)) {
+            err << "tastmod: " << error << '\n';
             return 2;
         }
-        text = buffer.str();
-    }
-    std::string error;
-    auto script = parseScript(text, error);
-    if (!script) {
-        err << "tastmod: " << error << '\n';
-        return 2;
-    }
+        script = parseScript(text, error);
+        if (!script) {
+            err << "tastmod: " << error << '\n';
+            return 2;
+        }
+    }   // the text goes before the run
 
     Screen screen;
     HeadlessBackend backend(screen, std::move(*script), cl.startOfDaySeconds);
     int status = runProgram(screen, backend, err);
     if (status != 0)
         return status;
+    std::string error;
     if (cl.screenshot && !writeScreenshot(screen, *cl.screenshot, error)) {
         err << "tastmod: " << error << '\n';
         return 1;
