@@ -3,14 +3,17 @@
 #include "app/command_line.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/png_writer.h"
+#include "platform/headless/quoting.h"
 #include "platform/platform.h"
 #include "shell/program.h"
 #ifdef TASTMOD_HAVE_SDL
 #include "platform/sdl/window_backend.h"
 #endif
 
+#include <csignal>
 #include <iostream>
 #include <optional>
+#include <string_view>
 
 #ifndef TASTMOD_VERSION
 #define TASTMOD_VERSION "0.0.0"
@@ -34,6 +37,25 @@ int runProgram(Screen& screen, Backend& backend, std::ostream& err)
     }
 }
 
+// The tone log must not land on a screenshot (or the other way round) without a word.
+bool outputsApart(const CommandLine& cl, const Script& script, std::ostream& err)
+{
+    if (!cl.toneLog)
+        return true;
+    if (cl.screenshot && sameOutputFile(*cl.toneLog, *cl.screenshot)) {
+        err << "tastmod: --tone-log and --screenshot name the same file " << quotedText(*cl.toneLog) << '\n';
+        return false;
+    }
+    for (std::string_view shot : script.shotFiles()) {
+        if (sameOutputFile(*cl.toneLog, std::string(shot))) {
+            err << "tastmod: --tone-log and the script's shot: name the same file " << quotedText(*cl.toneLog)
+                << '\n';
+            return false;
+        }
+    }
+    return true;
+}
+
 int runHeadless(const CommandLine& cl, std::ostream& err)
 {
     std::optional<Script> script;
@@ -51,6 +73,8 @@ int runHeadless(const CommandLine& cl, std::ostream& err)
             return 2;
         }
     }   // the text goes before the run
+    if (!outputsApart(cl, *script, err))
+        return 2;
 
     Screen screen;
     HeadlessBackend backend(screen, std::move(*script), cl.startOfDaySeconds);
@@ -86,10 +110,22 @@ int runWindow(const CommandLine& cl, std::ostream& err)
 #endif
 }
 
+// The exit status after writing `what` to standard output: 1 when it could not be written.
+int written(std::ostream& out, const char* what, std::ostream& err)
+{
+    out.flush();
+    if (out)
+        return 0;
+    err << "tastmod: cannot write " << what << " to standard output\n";
+    return 1;
+}
+
 } // namespace
 
 int runTastmod(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
+    // A file size limit (ulimit -f) makes a write fail instead of ending the program mid-file.
+    std::signal(SIGXFSZ, SIG_IGN);
     std::string error;
     auto cl = parseCommandLine(args, error);
     if (!cl) {
@@ -98,11 +134,9 @@ int runTastmod(const std::vector<std::string>& args, std::ostream& out, std::ost
     }
     switch (cl->mode) {
     case CommandLine::Mode::Help:
-        out << usageText;
-        return 0;
+        return written(out << usageText, "the help text", err);
     case CommandLine::Mode::Version:
-        out << "tastmod " << TASTMOD_VERSION << '\n';
-        return 0;
+        return written(out << "tastmod " << TASTMOD_VERSION << '\n', "the version", err);
     case CommandLine::Mode::Headless:
         return runHeadless(*cl, err);
     case CommandLine::Mode::Window:
