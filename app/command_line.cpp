@@ -24,10 +24,12 @@ const char* const usageText =
     "  --keys SCRIPT         whitespace-separated tokens: wait:S lets S seconds pass, shot:FILE writes\n"
     "                        the screen as PNG, Enter Esc Space Tab Backspace Up Down Left Right Home\n"
     "                        End PgUp PgDn Ins Del F1..F12 type that key, any other token types its\n"
-    "                        characters; the run ends when the script or the program ends\n"
-    "  --keys-file FILE      the script from a file\n"
+    "                        characters; the run ends when the script or the program ends; waits add\n"
+    "                        up to at most 86400 s (one day)\n"
+    "  --keys-file FILE      the script from a file (at most 64 MiB)\n"
     "  --screenshot FILE     write the final screen as PNG\n"
     "  --tone-log FILE       one line per tone: start (program seconds), Hz, ticks\n"
+    "                        (FILE - is standard output; a link is followed; a file is replaced whole)\n"
     "\n"
     "exit status: 0 done, 1 a file could not be written or no display, 2 usage error\n";
 

@@ -96,12 +96,14 @@ int runHeadless(const CommandLine& cl, std::ostream& err)
 int runWindow(const CommandLine& cl, std::ostream& err)
 {
 #ifdef TASTMOD_HAVE_SDL
-    std::string error;
-    auto backend = openWindowBackend({cl.scale, cl.fullscreen, cl.mute}, error);
+    std::string error, notice;
+    auto backend = openWindowBackend({cl.scale, cl.fullscreen, cl.mute}, error, &notice);
     if (!backend) {
         err << error << '\n';
         return 1;
     }
+    if (!notice.empty())
+        err << notice << std::endl;
     Screen screen;
     return runProgram(screen, *backend, err);
 #else
