@@ -2,16 +2,22 @@
 # Installs the Debian packages that are missing, then configures and builds into build/.
 #   tools/setup.sh run    what building and starting the program needs
 #   tools/setup.sh test   that, plus what the test suite needs (Xvfb and friends for the window test)
+#   tools/setup.sh sanitize   the test build again in build-asan/ with clang, AddressSanitizer,
+#                             UndefinedBehaviorSanitizer and the libFuzzer targets (after `test`)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build_packages=(g++ cmake make pkg-config libsdl2-dev libpng-dev)
 test_packages=(libgtest-dev libbenchmark-dev xvfb xdotool x11-apps imagemagick python3)
+# clang's sanitizer and libFuzzer runtimes are only recommended by clang-14; llvm-14 brings the
+# symbolizer that puts file and line into sanitizer reports.
+sanitize_packages=(clang-14 libclang-rt-14-dev llvm-14)
 
 wanted=("${build_packages[@]}")
-if [ "${1:-run}" = test ]; then
-    wanted+=("${test_packages[@]}")
-fi
+case "${1:-run}" in
+    test) wanted+=("${test_packages[@]}") ;;
+    sanitize) wanted+=("${test_packages[@]}" "${sanitize_packages[@]}") ;;
+esac
 
 missing=()
 for p in "${wanted[@]}"; do
@@ -38,7 +44,12 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 jobs=$(nproc 2>/dev/null || echo 2)
-if [ "${1:-run}" = test ]; then
+if [ "${1:-run}" = sanitize ]; then
+    cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang-14 \
+        -DCMAKE_CXX_COMPILER=clang++-14 -DTASTMOD_TESTS=ON -DTASTMOD_BENCH=OFF -DTASTMOD_SANITIZE=ON \
+        -DTASTMOD_FUZZ=ON >/dev/null
+    cmake --build build-asan -j"$jobs"
+elif [ "${1:-run}" = test ]; then
     cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTASTMOD_TESTS=ON -DTASTMOD_BENCH=ON >/dev/null
     cmake --build build -j"$jobs"
 else

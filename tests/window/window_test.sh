@@ -177,16 +177,20 @@ else
     else
         fail "--scale 16: window $geometry, expected 1280x960"
     fi
+    close_window "$win"
+    for _ in $(seq 50); do
+        kill -0 "$app_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill "$app_pid" 2>/dev/null
+    wait "$app_pid" 2>/dev/null
+    app_pid=
     if [ "$(grep -c . "$work/big.log")" -eq 1 ] && grep -q -- '--scale 2' "$work/big.log"; then
         pass "--scale 16 reduced: one line says so"
     else
         fail "--scale 16 reduced: expected one line naming --scale 2, got: $(cat "$work/big.log")"
     fi
-    close_window "$win"
 fi
-kill "$app_pid" 2>/dev/null
-wait "$app_pid" 2>/dev/null
-app_pid=
 
 if [ "$failures" -eq 0 ]; then
     echo "PASS: window test"
