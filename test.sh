@@ -1,9 +1,28 @@
 #!/usr/bin/env bash
-# Builds Tastmod and its tests (installing missing Debian packages first) and runs the whole suite,
-# the browser version's test in Chromium included.
+# Builds Tastmod and its tests (installing missing Debian packages first) and runs them all:
+#   1. the suite (ctest in build/);
+#   2. the same suite built with clang, AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/),
+#      the window test under Xvfb included, and the two libFuzzer targets for TASTMOD_FUZZ_SECONDS
+#      each (default 30; a finding fails the run).
+#   3. the browser version built by ./web.sh and checked in Chromium (a test of the first suite).
+# ./test.sh --quick runs only the first part, for daily work; CI runs it all.
 set -euo pipefail
 cd "$(dirname "$0")"
+jobs=$(nproc 2>/dev/null || echo 2)
+
 tools/setup.sh test
 ./web.sh test >/dev/null
-jobs=$(nproc 2>/dev/null || echo 2)
 ctest --test-dir build --output-on-failure -j"$jobs"
+[ "${1:-}" = --quick ] && exit 0
+
+tools/setup.sh sanitize
+cmake build-asan -DTASTMOD_FUZZ_SECONDS="${TASTMOD_FUZZ_SECONDS:-30}" >/dev/null
+# Any report ends the process with status 86, which no test expects.
+export ASAN_OPTIONS=halt_on_error=1:exitcode=86:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1
+export UBSAN_OPTIONS=halt_on_error=1:exitcode=86:print_stacktrace=1
+export LSAN_OPTIONS=exitcode=86:print_suppressions=0:suppressions=$PWD/tests/lsan_suppressions.txt
+[ -x /usr/lib/llvm-14/bin/llvm-symbolizer ] && export ASAN_SYMBOLIZER_PATH=/usr/lib/llvm-14/bin/llvm-symbolizer
+echo "tastmod test: the sanitizer build (AddressSanitizer + UndefinedBehaviorSanitizer) and the fuzz targets"
+ctest --test-dir build-asan --output-on-failure -j"$jobs" -E '^(window|web|install)\.'
+# The window's leak suppressions for system libraries need full allocation stacks.
+ASAN_OPTIONS=$ASAN_OPTIONS:fast_unwind_on_malloc=0 ctest --test-dir build-asan --output-on-failure -R '^window\.'

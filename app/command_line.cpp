@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 
 #include "platform/headless/headless_backend.h"
+#include "platform/headless/quoting.h"
 
 #include <cstdlib>
 
@@ -23,10 +24,12 @@ const char* const usageText =
     "  --keys SCRIPT         whitespace-separated tokens: wait:S lets S seconds pass, shot:FILE writes\n"
     "                        the screen as PNG, Enter Esc Space Tab Backspace Up Down Left Right Home\n"
     "                        End PgUp PgDn Ins Del F1..F12 type that key, any other token types its\n"
-    "                        characters; the run ends when the script or the program ends\n"
-    "  --keys-file FILE      the script from a file\n"
+    "                        characters; the run ends when the script or the program ends; waits add\n"
+    "                        up to at most 86400 s (one day)\n"
+    "  --keys-file FILE      the script from a file (at most 64 MiB)\n"
     "  --screenshot FILE     write the final screen as PNG\n"
     "  --tone-log FILE       one line per tone: start (program seconds), Hz, ticks\n"
+    "                        (FILE - is standard output; a link is followed; a file is replaced whole)\n"
     "\n"
     "exit status: 0 done, 1 a file could not be written or no display, 2 usage error\n";
 
@@ -96,7 +99,7 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
             char* end = nullptr;
             long n = std::strtol(v.c_str(), &end, 10);
             if (v.empty() || *end != '\0' || n < 1 || n > 16) {
-                error = "--scale takes a whole number from 1 to 16, not '" + v + "'";
+                error = "--scale takes a whole number from 1 to 16, not " + quotedText(v);
                 return std::nullopt;
             }
             cl.scale = static_cast<int>(n);
@@ -106,7 +109,7 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
                 return std::nullopt;
             auto t = parseStartTime(v);
             if (!t) {
-                error = "--start-time takes HH:MM:SS, not '" + v + "'";
+                error = "--start-time takes HH:MM:SS, not " + quotedText(v);
                 return std::nullopt;
             }
             cl.startOfDaySeconds = *t;
@@ -128,7 +131,7 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
                 return std::nullopt;
             cl.toneLog = v;
         } else {
-            error = "unknown option '" + args[i] + "' (see tastmod --help)";
+            error = "unknown option " + quotedText(args[i]) + " (see tastmod --help)";
             return std::nullopt;
         }
     }

@@ -4,6 +4,7 @@
 #include "app/figure_command.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/png_writer.h"
+#include "platform/headless/quoting.h"
 #include "platform/platform.h"
 #include "app/program.h"
 #ifdef TASTMOD_HAVE_SDL
@@ -12,10 +13,10 @@
 #include "app/window_program.h"
 #endif
 
-#include <filesystem>
-#include <fstream>
+#include <csignal>
 #include <iostream>
-#include <sstream>
+#include <optional>
+#include <string_view>
 
 #ifndef TASTMOD_VERSION
 #define TASTMOD_VERSION "0.0.0"
@@ -39,37 +40,51 @@ int runProgram(Screen& screen, Backend& backend, std::ostream& err)
     }
 }
 
+// The tone log must not land on a screenshot (or the other way round) without a word.
+bool outputsApart(const CommandLine& cl, const Script& script, std::ostream& err)
+{
+    if (!cl.toneLog)
+        return true;
+    if (cl.screenshot && sameOutputFile(*cl.toneLog, *cl.screenshot)) {
+        err << "tastmod: --tone-log and --screenshot name the same file " << quotedText(*cl.toneLog) << '\n';
+        return false;
+    }
+    for (std::string_view shot : script.shotFiles()) {
+        if (sameOutputFile(*cl.toneLog, std::string(shot))) {
+            err << "tastmod: --tone-log and the script's shot: name the same file " << quotedText(*cl.toneLog)
+                << '\n';
+            return false;
+        }
+    }
+    return true;
+}
+
 int runHeadless(const CommandLine& cl, std::ostream& err)
 {
-    std::string text;
-    if (cl.keys) {
-        text = *cl.keys;
-    } else if (cl.keysFile) {
-        std::error_code ec;
-        std::ifstream in(*cl.keysFile, std::ios::binary);
-        std::stringstream buffer;
-        if (in && !std::filesystem::is_directory(*cl.keysFile, ec))
-            buffer << in.rdbuf();
-        else
-            in.setstate(std::ios::failbit);
-        if (!in || in.bad()) {
-            err << "tastmod: cannot read key script " << *cl.keysFile << '\n';
+    std::optional<Script> script;
+    {
+        std::string text, error;
+        if (cl.keys) {
+            text = *cl.keys;
+        } else if (cl.keysFile && !readScriptFile(*cl.keysFile, text, error)) {
+            err << "tastmod: " << error << '\n';
             return 2;
         }
-        text = buffer.str();
-    }
-    std::string error;
-    auto script = parseScript(text, error);
-    if (!script) {
-        err << "tastmod: " << error << '\n';
+        script = parseScript(text, error);
+        if (!script) {
+            err << "tastmod: " << error << '\n';
+            return 2;
+        }
+    }   // the text goes before the run
+    if (!outputsApart(cl, *script, err))
         return 2;
-    }
 
     Screen screen;
     HeadlessBackend backend(screen, std::move(*script), cl.startOfDaySeconds);
     int status = runProgram(screen, backend, err);
     if (status != 0)
         return status;
+    std::string error;
     if (cl.screenshot && !writeScreenshot(screen, *cl.screenshot, error)) {
         err << "tastmod: " << error << '\n';
         return 1;
@@ -84,12 +99,14 @@ int runHeadless(const CommandLine& cl, std::ostream& err)
 int runWindow(const CommandLine& cl, std::ostream& err)
 {
 #ifdef TASTMOD_HAVE_SDL
-    std::string error;
-    auto backend = openWindowBackend({cl.scale, cl.fullscreen, cl.mute}, error);
+    std::string error, notice;
+    auto backend = openWindowBackend({cl.scale, cl.fullscreen, cl.mute}, error, &notice);
     if (!backend) {
         err << error << '\n';
         return 1;
     }
+    if (!notice.empty())
+        err << notice << std::endl;
     Screen screen;
     return runProgram(screen, *backend, err);
 #else
@@ -97,10 +114,22 @@ int runWindow(const CommandLine& cl, std::ostream& err)
 #endif
 }
 
+// The exit status after writing `what` to standard output: 1 when it could not be written.
+int written(std::ostream& out, const char* what, std::ostream& err)
+{
+    out.flush();
+    if (out)
+        return 0;
+    err << "tastmod: cannot write " << what << " to standard output\n";
+    return 1;
+}
+
 } // namespace
 
 int runTastmod(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
+    // A file size limit (ulimit -f) makes a write fail instead of ending the program mid-file.
+    std::signal(SIGXFSZ, SIG_IGN);
     if (!args.empty() && args.front() == "figure")
         return runFigureCommand({args.begin() + 1, args.end()}, out, err);
     std::string error;
@@ -111,11 +140,9 @@ int runTastmod(const std::vector<std::string>& args, std::ostream& out, std::ost
     }
     switch (cl->mode) {
     case CommandLine::Mode::Help:
-        out << usageText << '\n' << figureUsageText;
-        return 0;
+        return written(out << usageText << '\n' << figureUsageText, "the help text", err);
     case CommandLine::Mode::Version:
-        out << "tastmod " << TASTMOD_VERSION << '\n';
-        return 0;
+        return written(out << "tastmod " << TASTMOD_VERSION << '\n', "the version", err);
     case CommandLine::Mode::Headless:
         return runHeadless(*cl, err);
     case CommandLine::Mode::Window:

@@ -2,8 +2,10 @@
 # CPU use of the window program while it waits, measured for the whole process (all threads)
 # from /proc/PID/stat (utime + stime) under Xvfb:
 #   menu   the main menu, its prompt blinking (two 0.2 s waits and a character per 0.4 s);
-#   notes  the general notes (F1), which poll for a key in a loop without a wait.
-# Targets: menu <= 3 %, notes <= 1.5 % of one core.
+#   notes  the general notes (F1), which poll for a key in a loop without a wait;
+#   held   cursor up held down on the ASK page with both signals typed in: the key repeats and
+#          each repeat renews both signals (not idle, but it must stay well under a core).
+# Targets: menu <= 3 %, notes <= 1.5 %, held <= 50 % of one core.
 # Usage: bash bench/window_idle.sh PATH_TO_TASTMOD [SECONDS]   (default 10 s per phase)
 # Needs: Xvfb, xdotool (Debian: xvfb xdotool).
 set -u
@@ -77,6 +79,27 @@ xdotool key F1
 sleep 2
 notes=$(measure)
 
+# A fresh program for the page: 1 opens the ASK page, then 8 bits for each signal.
+kill "$app_pid" 2>/dev/null
+wait "$app_pid" 2>/dev/null
+"$tastmod" --scale 1 --mute >/dev/null 2>&1 &
+app_pid=$!
+win=$(timeout 15 xdotool search --sync --name '^Tastmod$' 2>/dev/null | head -n 1)
+[ -n "$win" ] || { echo "window_idle: no window"; exit 1; }
+sleep 2
+xdotool windowfocus --sync "$win"
+xdotool type --delay 400 1
+sleep 2
+xdotool type --delay 400 01101001
+sleep 4
+xdotool type --delay 400 10010110
+sleep 6
+xdotool keydown Up
+sleep 1
+held=$(measure)
+xdotool keyup Up
+
 verdict() { awk -v v="$1" -v limit="$2" 'BEGIN { print (v <= limit ? "ok" : "OVER") }'; }
 echo "window_idle: menu (blinking)  $menu % of one core (target <= 3 %)   $(verdict "$menu" 3)"
 echo "window_idle: notes (polling)  $notes % of one core (target <= 1.5 %) $(verdict "$notes" 1.5)"
+echo "window_idle: cursor up held   $held % of one core (target <= 50 %)  $(verdict "$held" 50)"

@@ -61,7 +61,8 @@ constexpr std::optional<std::uint8_t> unicodeToCp437(char32_t cp)
     return std::nullopt;
 }
 
-// Decodes one UTF-8 sequence at s[i]; advances i. Returns nullopt on malformed input.
+// Decodes one UTF-8 sequence at s[i]; advances i. Returns nullopt on malformed input: a stray or
+// missing continuation byte, an overlong form, a surrogate, a code point past U+10FFFF.
 constexpr std::optional<char32_t> decodeUtf8(std::string_view s, std::size_t& i)
 {
     auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
@@ -81,6 +82,11 @@ constexpr std::optional<char32_t> decodeUtf8(std::string_view s, std::size_t& i)
             return std::nullopt;
         cp = (cp << 6) | (b & 0x3F);
     }
+    // Each code point has one encoding, the shortest: "\xC0\xAF" is not a "/". Surrogates and
+    // code points past U+10FFFF are no characters.
+    constexpr char32_t shortest[4] = {0, 0x80, 0x800, 0x10000};
+    if (cp < shortest[extra] || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF)
+        return std::nullopt;
     i += static_cast<std::size_t>(extra) + 1;
     return cp;
 }

@@ -4,12 +4,17 @@
 #   tools/setup.sh test   that, plus what the test suite needs (Xvfb and friends for the window test)
 #   tools/setup.sh bench  that, plus the numpy + matplotlib peer of bench/whole_process.py
 #   tools/setup.sh packages P...   only install those of the Debian packages P that are missing (web.sh)
+#   tools/setup.sh sanitize   the test build again in build-asan/ with clang, AddressSanitizer,
+#                             UndefinedBehaviorSanitizer and the libFuzzer targets (after `test`)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build_packages=(g++ cmake make pkg-config libsdl2-dev libpng-dev)
 test_packages=(libgtest-dev libbenchmark-dev xvfb xdotool x11-apps imagemagick python3 dpkg-dev file)
 bench_packages=(python3-matplotlib python3-numpy)
+# clang's sanitizer and libFuzzer runtimes are only recommended by clang-14; llvm-14 brings the
+# symbolizer that puts file and line into sanitizer reports.
+sanitize_packages=(clang-14 libclang-rt-14-dev llvm-14)
 
 mode=${1:-run}
 wanted=("${build_packages[@]}")
@@ -17,6 +22,7 @@ case "$mode" in
     test) wanted+=("${test_packages[@]}") ;;
     bench) wanted+=("${test_packages[@]}" "${bench_packages[@]}") ;;
     packages) shift; wanted=("$@") ;;
+    sanitize) wanted+=("${test_packages[@]}" "${sanitize_packages[@]}") ;;
 esac
 
 missing=()
@@ -46,7 +52,12 @@ fi
 [ "$mode" = packages ] && exit 0
 
 jobs=$(nproc 2>/dev/null || echo 2)
-if [ "$mode" != run ]; then
+if [ "$mode" = sanitize ]; then
+    cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang-14 \
+        -DCMAKE_CXX_COMPILER=clang++-14 -DTASTMOD_TESTS=ON -DTASTMOD_BENCH=OFF -DTASTMOD_SANITIZE=ON \
+        -DTASTMOD_FUZZ=ON >/dev/null
+    cmake --build build-asan -j"$jobs"
+elif [ "$mode" != run ]; then
     cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTASTMOD_TESTS=ON -DTASTMOD_BENCH=ON >/dev/null
     cmake --build build -j"$jobs"
 else

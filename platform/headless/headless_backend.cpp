@@ -14,14 +14,14 @@ HeadlessBackend::HeadlessBackend(const Screen& screen, Script script, double sta
 
 void HeadlessBackend::deliverUpTo(double t, KeySink& sink)
 {
-    while (next_ < script_.events.size() && script_.events[next_].time <= t) {
-        const ScriptEvent& e = script_.events[next_++];
+    while (next_ < script_.size() && script_[next_].time <= t) {
+        const ScriptEvent e = script_[next_++];
         if (e.kind == ScriptEvent::Kind::Key) {
             sink.keyPressed(e.key);
             continue;
         }
         std::string error;
-        if (!writeScreenshot(screen_, e.file, error)) {
+        if (!writeScreenshot(screen_, std::string(e.file), error)) {
             std::cerr << "tastmod: " << error << '\n';
             throw ProgramExit{1};
         }
@@ -30,8 +30,8 @@ void HeadlessBackend::deliverUpTo(double t, KeySink& sink)
 
 void HeadlessBackend::endOfScript(KeySink& sink)
 {
-    if (script_.end > now_)
-        now_ = script_.end;
+    if (script_.end() > now_)
+        now_ = script_.end();
     deliverUpTo(now_, sink);
     throw ProgramExit{0};
 }
@@ -44,11 +44,11 @@ void HeadlessBackend::pumpInput(KeySink& sink)
 void HeadlessBackend::waitUntil(double until, KeySink& sink)
 {
     deliverUpTo(now_, sink);
-    if (until > script_.end)
+    if (until > script_.end())
         endOfScript(sink);
     // Stop at the next event on the way, so that a trapped key is handled when it comes.
-    if (next_ < script_.events.size() && script_.events[next_].time < until) {
-        now_ = std::max(now_, script_.events[next_].time);
+    if (next_ < script_.size() && script_[next_].time < until) {
+        now_ = std::max(now_, script_[next_].time);
         deliverUpTo(now_, sink);
         return;
     }
@@ -59,9 +59,9 @@ void HeadlessBackend::waitUntil(double until, KeySink& sink)
 void HeadlessBackend::idle(KeySink& sink)
 {
     deliverUpTo(now_, sink);
-    if (next_ >= script_.events.size())
+    if (next_ >= script_.size())
         endOfScript(sink);
-    now_ = std::max(now_, script_.events[next_].time);
+    now_ = std::max(now_, script_[next_].time);
     deliverUpTo(now_, sink);
 }
 

@@ -1,5 +1,6 @@
 #include "platform/headless/png_writer.h"
 
+#include "platform/headless/output_file.h"
 #include "platform/screen.h"
 
 #include <png.h>
@@ -8,66 +9,20 @@
 #include <cerrno>
 #include <csetjmp>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <sys/stat.h>
-#include <unistd.h>
-#include <vector>
 
 namespace tastmod {
 namespace {
 
-// A temporary file beside the target; renamed over it once complete, removed otherwise.
-struct TempFile {
-    std::string path;
-    std::FILE* file = nullptr;
-
-    bool open(const std::string& target, std::string& error)
-    {
-        std::vector<char> name(target.begin(), target.end());
-        const char suffix[] = ".tmp-XXXXXX";
-        name.insert(name.end(), suffix, suffix + sizeof suffix);
-        int fd = mkstemp(name.data());
-        if (fd < 0) {
-            error = "cannot write " + target + ": " + std::strerror(errno);
-            return false;
-        }
-        path = name.data();
-        mode_t mask = umask(0);
-        umask(mask);
-        fchmod(fd, 0666 & ~mask);
-        file = fdopen(fd, "wb");
-        if (!file) {
-            ::close(fd);
-            error = "cannot write " + target + ": " + std::strerror(errno);
-            return false;
-        }
-        return true;
-    }
-    bool commit(const std::string& target, std::string& error)
-    {
-        bool ok = std::fflush(file) == 0 && std::ferror(file) == 0;
-        ok = std::fclose(file) == 0 && ok;
-        file = nullptr;
-        if (ok && std::rename(path.c_str(), target.c_str()) == 0) {
-            path.clear();
-            return true;
-        }
-        error = "cannot write " + target + ": " + std::strerror(errno);
-        return false;
-    }
-    ~TempFile()
-    {
-        if (file)
-            std::fclose(file);
-        if (!path.empty())
-            std::remove(path.c_str());
-    }
-};
+// libpng's own handlers print to stderr; the caller reports the failure as one line instead.
+void pngFailed(png_structp png, png_const_charp)
+{
+    png_longjmp(png, 1);
+}
+void pngWarning(png_structp, png_const_charp) {}
 
 bool encodePng(std::FILE* out, const Screen& screen)
 {
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, pngFailed, pngWarning);
     if (!png)
         return false;
     png_infop info = png_create_info_struct(png);
@@ -105,26 +60,17 @@ bool encodePng(std::FILE* out, const Screen& screen)
 
 bool writeScreenshot(const Screen& screen, const std::string& path, std::string& error)
 {
-    TempFile tmp;
-    if (!tmp.open(path, error))
+    OutputFile out;
+    if (!out.open(path, error))
         return false;
-    if (!encodePng(tmp.file, screen)) {
-        error = "cannot write " + path + ": PNG encoding failed";
-        return false;
-    }
-    return tmp.commit(path, error);
-}
-
-bool writeTextFile(const std::string& path, const std::string& text, std::string& error)
-{
-    TempFile tmp;
-    if (!tmp.open(path, error))
-        return false;
-    if (std::fwrite(text.data(), 1, text.size(), tmp.file) != text.size()) {
-        error = "cannot write " + path + ": " + std::strerror(errno);
+    errno = 0;
+    if (!encodePng(out.stream(), screen)) {
+        if (errno == 0)
+            errno = EIO;
+        out.writeFailed(error);
         return false;
     }
-    return tmp.commit(path, error);
+    return out.commit(error);
 }
 
 } // namespace tastmod

@@ -1,11 +1,18 @@
+// Key scripts: the tokenizer, the limits, and the compact form the headless backend replays.
+// Parsing walks the text twice, once to check it and count what it holds, once to fill storage
+// of exactly that size, so a script of any size costs a small constant times its length.
 #include "platform/headless/script.h"
 
 #include "platform/cp437.h"
+#include "platform/headless/quoting.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
-#include <utility>
+#include <iterator>
+#include <new>
 
 namespace tastmod {
 namespace {
@@ -24,6 +31,8 @@ constexpr std::array<NamedKey, 27> namedKeys = {{
     {"F5", {0, scan::F5}}, {"F6", {0, scan::F6}}, {"F7", {0, scan::F7}}, {"F8", {0, scan::F8}},
     {"F9", {0, scan::F9}}, {"F10", {0, scan::F10}}, {"F11", {0, scan::F11}}, {"F12", {0, scan::F12}},
 }};
+
+constexpr KeyPress shotMark{0, 0};
 
 // A non-negative decimal: digits with at most one point ("1", "0.5", ".25", "2.").
 std::optional<double> parseSeconds(std::string_view s)
@@ -44,8 +53,95 @@ std::optional<double> parseSeconds(std::string_view s)
     }
     if (!digit)
         return std::nullopt;
-    return std::strtod(std::string(s).c_str(), nullptr);
+    return std::strtod(std::string(s).c_str(), nullptr);   // 400 nines give +inf, refused later
 }
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
+
+const std::string oneDay = "86400 seconds (one day)";
+
+// Walks the script token by token, checks each and hands it to `visit` (key, shot, wait).
+template <class Visitor>
+bool walk(std::string_view text, Visitor& visit, std::string& error)
+{
+    double total = 0;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        while (i < text.size() && isBlank(text[i]))
+            ++i;
+        std::size_t start = i;
+        while (i < text.size() && !isBlank(text[i]))
+            ++i;
+        std::string_view token = text.substr(start, i - start);
+        if (token.empty())
+            continue;
+        auto malformed = [&](const std::string& why) {
+            error = "malformed script token " + quotedText(token) + ": " + why;
+            return false;
+        };
+
+        if (token.substr(0, 5) == "wait:") {
+            auto seconds = parseSeconds(token.substr(5));
+            if (!seconds)
+                return malformed("expected wait:SECONDS, e.g. wait:0.5");
+            if (!(*seconds <= Script::maxSeconds))
+                return malformed("a wait lasts at most " + oneDay);
+            total += *seconds;
+            if (!(total <= Script::maxSeconds)) {
+                error = "the script asks for more than " + oneDay + " of program time, at token " + quotedText(token);
+                return false;
+            }
+            visit.wait(*seconds);
+            continue;
+        }
+        if (token.substr(0, 5) == "shot:") {
+            std::string_view file = token.substr(5);
+            if (file.empty())
+                return malformed("expected shot:FILE");
+            if (file.find('\0') != std::string_view::npos)
+                return malformed("a file name holds no NUL character");
+            visit.shot(file);
+            continue;
+        }
+        if (auto key = namedKey(token)) {
+            visit.key(*key);
+            continue;
+        }
+        std::size_t at = 0;
+        while (at < token.size()) {
+            auto cp = decodeUtf8(token, at);
+            auto byte = cp ? unicodeToCp437(*cp) : std::nullopt;
+            if (!byte)
+                return malformed("a character that no key types (or malformed UTF-8)");
+            if (*byte == 0)
+                return malformed("no key types a NUL character");
+            visit.key(KeyPress{*byte, 0});
+        }
+    }
+    return true;
+}
+
+struct Counter {
+    std::size_t events = 0, waits = 0, shots = 0, nameBytes = 0;
+    void key(KeyPress) { ++events; }
+    void shot(std::string_view file)
+    {
+        ++events;
+        ++shots;
+        nameBytes += file.size();
+    }
+    void wait(double) { ++waits; }
+};
+
+struct Builder {
+    Script& script;
+    void key(KeyPress k) { script.addKey(k); }
+    void shot(std::string_view file) { script.addShot(file); }
+    void wait(double seconds) { script.addWait(seconds); }
+};
 
 } // namespace
 
@@ -57,58 +153,90 @@ std::optional<KeyPress> namedKey(std::string_view name)
     return std::nullopt;
 }
 
+ScriptEvent Script::operator[](std::size_t i) const
+{
+    ScriptEvent e;
+    auto step = std::upper_bound(steps_.begin(), steps_.end(), i,
+                                 [](std::size_t index, const Step& s) { return index < s.first; });
+    e.time = step == steps_.begin() ? 0.0 : std::prev(step)->time;
+    if (events_[i] != shotMark) {
+        e.key = events_[i];
+        return e;
+    }
+    e.kind = ScriptEvent::Kind::Shot;
+    auto shot = std::lower_bound(shots_.begin(), shots_.end(), i,
+                                 [](const Shot& s, std::size_t index) { return s.event < index; });
+    e.file = std::string_view(names_).substr(shot->nameStart, shot->nameLength);
+    return e;
+}
+
+std::vector<std::string_view> Script::shotFiles() const
+{
+    std::vector<std::string_view> files;
+    for (const Shot& s : shots_)
+        files.push_back(std::string_view(names_).substr(s.nameStart, s.nameLength));
+    return files;
+}
+
+std::size_t Script::heldBytes() const
+{
+    return sizeof(Script) + events_.capacity() * sizeof(KeyPress) + steps_.capacity() * sizeof(Step) +
+           shots_.capacity() * sizeof(Shot) + names_.capacity();
+}
+
+void Script::reserve(std::size_t events, std::size_t waits, std::size_t shots, std::size_t nameBytes)
+{
+    events_.reserve(events);
+    steps_.reserve(waits);
+    shots_.reserve(shots);
+    names_.reserve(nameBytes);
+}
+
+void Script::addKey(KeyPress key)
+{
+    if (key != shotMark)   // character and scan code 0 is no key
+        events_.push_back(key);
+}
+
+void Script::addShot(std::string_view file)
+{
+    shots_.push_back({static_cast<std::uint32_t>(events_.size()), static_cast<std::uint32_t>(names_.size()),
+                      static_cast<std::uint32_t>(file.size())});
+    names_ += file;
+    events_.push_back(shotMark);
+}
+
+void Script::addWait(double seconds)
+{
+    if (!(seconds > 0))
+        return;
+    end_ += seconds;
+    auto first = static_cast<std::uint32_t>(events_.size());
+    if (!steps_.empty() && steps_.back().first == first)
+        steps_.back().time = end_;   // no event since the last wait: one step for both
+    else
+        steps_.push_back({first, end_});
+}
+
 std::optional<Script> parseScript(std::string_view text, std::string& error)
 {
-    Script script;
-    double time = 0;
-    std::size_t i = 0;
-    auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; };
-    while (i < text.size()) {
-        while (i < text.size() && isBlank(text[i]))
-            ++i;
-        std::size_t start = i;
-        while (i < text.size() && !isBlank(text[i]))
-            ++i;
-        std::string_view token = text.substr(start, i - start);
-        if (token.empty())
-            continue;
-
-        if (token.substr(0, 5) == "wait:") {
-            auto seconds = parseSeconds(token.substr(5));
-            if (!seconds) {
-                error = "malformed script token '" + std::string(token) + "': expected wait:SECONDS, e.g. wait:0.5";
-                return std::nullopt;
-            }
-            time += *seconds;
-            continue;
-        }
-        if (token.substr(0, 5) == "shot:") {
-            if (token.size() == 5) {
-                error = "malformed script token 'shot:': expected shot:FILE";
-                return std::nullopt;
-            }
-            script.events.push_back({ScriptEvent::Kind::Shot, time, {}, std::string(token.substr(5))});
-            continue;
-        }
-        if (auto key = namedKey(token)) {
-            script.events.push_back({ScriptEvent::Kind::Key, time, *key, {}});
-            continue;
-        }
-        auto bytes = utf8ToCp437(token);
-        if (!bytes) {
-            error = "malformed script token '" + std::string(token) + "': a character that no key types";
-            return std::nullopt;
-        }
-        for (char c : *bytes) {
-            if (c == '\0') {
-                error = "malformed script token: a NUL character";
-                return std::nullopt;
-            }
-            script.events.push_back({ScriptEvent::Kind::Key, time, {static_cast<std::uint8_t>(c), 0}, {}});
-        }
+    if (text.size() > Script::maxBytes) {
+        error = "the key script is longer than 64 MiB (" + std::to_string(text.size()) + " bytes)";
+        return std::nullopt;
     }
-    script.end = time;
-    return script;
+    Counter count;
+    if (!walk(text, count, error))
+        return std::nullopt;
+    try {
+        Script script;
+        script.reserve(count.events, count.waits, count.shots, count.nameBytes);
+        Builder build{script};
+        walk(text, build, error);
+        return script;
+    } catch (const std::bad_alloc&) {
+        error = "the key script is too large to hold in memory (" + std::to_string(text.size()) + " bytes)";
+        return std::nullopt;
+    }
 }
 
 } // namespace tastmod

@@ -15,6 +15,11 @@ int windowScale(int requested, int usableWidth, int usableHeight)
     return std::max(1, std::min(usableWidth / Screen::width, usableHeight / Screen::height));
 }
 
+int fittingScale(int requested, int usableWidth, int usableHeight)
+{
+    return std::max(1, std::min(requested, windowScale(0, usableWidth, usableHeight)));
+}
+
 PictureRect pictureRect(int outputWidth, int outputHeight)
 {
     int scale = windowScale(0, outputWidth, outputHeight);

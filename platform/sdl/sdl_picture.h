@@ -12,6 +12,8 @@ namespace tastmod {
 // The window's scale: `requested` when it is 1 or more, else the largest whole factor at which
 // 640 x 480 fits `usableWidth` x `usableHeight` (at least 1).
 int windowScale(int requested, int usableWidth, int usableHeight);
+// A requested scale (1 or more) made no larger than the largest whole factor that fits (at least 1).
+int fittingScale(int requested, int usableWidth, int usableHeight);
 
 struct PictureRect {
     int x = 0, y = 0, width = 0, height = 0;

@@ -56,7 +56,7 @@ double secondsSinceMidnight()
 class WindowBackend final : public Backend {
 public:
     ~WindowBackend() override;
-    bool open(const WindowOptions& options, std::string& error);
+    bool open(const WindowOptions& options, std::string& error, std::string* notice);
 
     double now() override { return clock_.now(); }
     double startOfDaySeconds() override { return startOfDay_; }
@@ -85,7 +85,7 @@ private:
     std::uint16_t keyModifiers_ = 0;   // as of the last key event, for the text that follows it
 };
 
-bool WindowBackend::open(const WindowOptions& options, std::string& error)
+bool WindowBackend::open(const WindowOptions& options, std::string& error, std::string* notice)
 {
     SDL_SetMainReady();
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -97,12 +97,18 @@ bool WindowBackend::open(const WindowOptions& options, std::string& error)
         return false;
     }
 
-    int scale = options.scale;
-    if (scale < 1) {
-        SDL_Rect usable{0, 0, Screen::width, Screen::height};
-        if (SDL_GetDisplayUsableBounds(0, &usable) != 0)
-            SDL_GetDisplayBounds(0, &usable);
-        scale = windowScale(0, usable.w, usable.h - decorationAllowance);
+    SDL_Rect usable{0, 0, Screen::width, Screen::height};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0)
+        SDL_GetDisplayBounds(0, &usable);
+    int scale = windowScale(0, usable.w, usable.h - decorationAllowance);
+    if (options.scale >= 1) {
+        // --scale 16 would be a window of 10240 x 7680, far past any display, drawn at full cost.
+        int fitting = fittingScale(options.scale, usable.w, usable.h - decorationAllowance);
+        if (fitting < options.scale && notice)
+            *notice = "tastmod: --scale " + std::to_string(options.scale) + " does not fit the display (" +
+                      std::to_string(usable.w) + " x " + std::to_string(usable.h) + "); using --scale " +
+                      std::to_string(fitting);
+        scale = fitting;
     }
     Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE;
     if (options.fullscreen)
@@ -304,10 +310,10 @@ void WindowBackend::playTone(double start, int hz, int ticks)
 
 } // namespace
 
-std::unique_ptr<Backend> openWindowBackend(const WindowOptions& options, std::string& error)
+std::unique_ptr<Backend> openWindowBackend(const WindowOptions& options, std::string& error, std::string* notice)
 {
     auto backend = std::make_unique<WindowBackend>();
-    if (!backend->open(options, error))
+    if (!backend->open(options, error, notice))
         return nullptr;
     return backend;
 }

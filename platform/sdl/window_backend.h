@@ -15,6 +15,9 @@ struct WindowOptions {
 };
 
 // Opens the window. Returns nullptr and sets `error` to one line when there is no display.
-std::unique_ptr<Backend> openWindowBackend(const WindowOptions& options, std::string& error);
+// A scale too large for the display is reduced to the largest that fits; `notice`, if given, then
+// gets one line saying so.
+std::unique_ptr<Backend> openWindowBackend(const WindowOptions& options, std::string& error,
+                                           std::string* notice = nullptr);
 
 } // namespace tastmod

@@ -1,102 +1,17 @@
 // The headless command line end to end: script in, PNG and tone log out, exit statuses.
+#include "app/png_file.h"
+#include "app/process_fixture.h"
+
 #include <gtest/gtest.h>
 #include <png.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <regex>
-#include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
 namespace tastmod::test {
 namespace {
-
-namespace fs = std::filesystem;
-
-struct Result {
-    int status = -1;
-    std::string out, err;
-};
-
-std::string quote(const std::string& s)
-{
-    std::string q = "'";
-    for (char c : s)
-        q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
-std::string slurp(const fs::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-struct CommandLineTest : ::testing::Test {
-    fs::path dir = fs::temp_directory_path() / ("tastmod-cli-" + std::to_string(::getpid()) + "-" +
-                                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    void SetUp() override { fs::create_directories(dir); }
-    void TearDown() override { fs::remove_all(dir); }
-
-    Result run(const std::vector<std::string>& args)
-    {
-        std::string cmd = quote(TASTMOD_BINARY);
-        for (const auto& a : args)
-            cmd += " " + quote(a);
-        cmd += " >" + quote((dir / "stdout").string()) + " 2>" + quote((dir / "stderr").string()) + " </dev/null";
-        int raw = std::system(cmd.c_str());
-        Result r;
-        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        r.out = slurp(dir / "stdout");
-        r.err = slurp(dir / "stderr");
-        return r;
-    }
-};
-
-struct Png {
-    int width = 0, height = 0, colourType = -1, bitDepth = 0;
-    std::vector<png_color> palette;
-    std::vector<std::uint8_t> pixels;
-};
-
-Png readPng(const fs::path& path)
-{
-    Png p;
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f)
-        return p;
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png_create_info_struct(png);
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_read_struct(&png, &info, nullptr);
-        return Png{};   // the file closes with the test's temporary directory
-    }
-    png_init_io(png, f);
-    png_read_info(png, info);
-    p.width = static_cast<int>(png_get_image_width(png, info));
-    p.height = static_cast<int>(png_get_image_height(png, info));
-    p.colourType = png_get_color_type(png, info);
-    p.bitDepth = png_get_bit_depth(png, info);
-    png_colorp pal = nullptr;
-    int n = 0;
-    if (png_get_PLTE(png, info, &pal, &n))
-        p.palette.assign(pal, pal + n);
-    p.pixels.resize(static_cast<std::size_t>(p.width * p.height));
-    std::vector<png_bytep> rows(static_cast<std::size_t>(p.height));
-    for (int y = 0; y < p.height; ++y)
-        rows[static_cast<std::size_t>(y)] = p.pixels.data() + static_cast<std::size_t>(y * p.width);
-    if (p.bitDepth == 8)
-        png_read_image(png, rows.data());
-    png_destroy_read_struct(&png, &info, nullptr);
-    std::fclose(f);
-    return p;
-}
 
 TEST_F(CommandLineTest, WritesTheMenuAsAnIndexedPngWithTheBackgroundInEntryZero)
 {

@@ -24,6 +24,20 @@ TEST(SdlPicture, ScaleIsTheRequestedOneOrTheLargestWholeFactorThatFits)
             << c.requested << " " << c.width << "x" << c.height;
 }
 
+TEST(SdlPicture, ARequestedScaleIsReducedToTheLargestThatFits)
+{
+    struct Case {
+        int requested, width, height, expected;
+    };
+    const std::vector<Case> cases = {
+        {16, 1280, 984, 2}, {3, 1920, 1040, 2}, {2, 1920, 1040, 2}, {1, 1920, 1040, 1},
+        {4, 3840, 2120, 4}, {5, 3840, 2120, 4}, {2, 800, 560, 1},   {3, 600, 400, 1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(fittingScale(c.requested, c.width, c.height), c.expected)
+            << c.requested << " " << c.width << "x" << c.height;
+}
+
 TEST(SdlPicture, PictureIsCentredAtTheLargestWholeFactor)
 {
     EXPECT_EQ(pictureRect(640, 480), (PictureRect{0, 0, 640, 480}));

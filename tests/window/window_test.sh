@@ -3,7 +3,8 @@
 #   1. the window "Tastmod" opens at 640 x 480 (--scale 1) and shows the menu;
 #   2. a key typed into it ("f", the colour menu) changes the lower box (y 342..462);
 #   3. closing the window as a window manager does (WM_DELETE_WINDOW) ends the program with status 0;
-#   4. without a display the program prints one line naming --headless and exits with status 1.
+#   4. without a display the program prints one line naming --headless and exits with status 1;
+#   5. --scale 16 on a 1280 x 1024 display opens the window at 1280 x 960 (factor 2) and says so.
 # Usage: bash window_test.sh PATH_TO_TASTMOD
 # Needs: Xvfb, xdotool, xwd, ImageMagick (convert, compare), python3 (Debian: xvfb xdotool x11-apps
 # imagemagick python3).
@@ -161,6 +162,35 @@ else
     fail "closing the window: status $status ($(cat "$work/tastmod.log"))"
 fi
 [ -n "$status" ] && app_pid=
+
+# --- A scale too large for the display --------------------------------------------------------
+# 16 times would be 10240 x 7680; the largest factor that fits 1280 x 1024 with its title bar is 2.
+"$tastmod" --scale 16 --mute >"$work/big.log" 2>&1 &
+app_pid=$!
+win=$(timeout 15 xdotool search --sync --name '^Tastmod$' 2>/dev/null | head -n 1)
+if [ -z "$win" ]; then
+    fail "--scale 16: no window within 15 s ($(cat "$work/big.log"))"
+else
+    geometry=$(xdotool getwindowgeometry "$win" | grep -o 'Geometry: [0-9x]*')
+    if [ "$geometry" = "Geometry: 1280x960" ]; then
+        pass "--scale 16 is reduced to 2 on a 1280 x 1024 display"
+    else
+        fail "--scale 16: window $geometry, expected 1280x960"
+    fi
+    close_window "$win"
+    for _ in $(seq 50); do
+        kill -0 "$app_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill "$app_pid" 2>/dev/null
+    wait "$app_pid" 2>/dev/null
+    app_pid=
+    if [ "$(grep -c . "$work/big.log")" -eq 1 ] && grep -q -- '--scale 2' "$work/big.log"; then
+        pass "--scale 16 reduced: one line says so"
+    else
+        fail "--scale 16 reduced: expected one line naming --scale 2, got: $(cat "$work/big.log")"
+    fi
+fi
 
 if [ "$failures" -eq 0 ]; then
     echo "PASS: window test"

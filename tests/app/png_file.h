@@ -1,0 +1,51 @@
+#pragma once
+// Reading back the screenshots the program writes.
+#include <png.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <vector>
+
+namespace tastmod::test {
+
+struct Png {
+    int width = 0, height = 0, colourType = -1, bitDepth = 0;
+    std::vector<png_color> palette;
+    std::vector<std::uint8_t> pixels;
+};
+
+inline Png readPng(const std::filesystem::path& path)
+{
+    Png p;
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f)
+        return p;
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        return Png{};   // the file closes with the test's temporary directory
+    }
+    png_init_io(png, f);
+    png_read_info(png, info);
+    p.width = static_cast<int>(png_get_image_width(png, info));
+    p.height = static_cast<int>(png_get_image_height(png, info));
+    p.colourType = png_get_color_type(png, info);
+    p.bitDepth = png_get_bit_depth(png, info);
+    png_colorp pal = nullptr;
+    int n = 0;
+    if (png_get_PLTE(png, info, &pal, &n))
+        p.palette.assign(pal, pal + n);
+    p.pixels.resize(static_cast<std::size_t>(p.width * p.height));
+    std::vector<png_bytep> rows(static_cast<std::size_t>(p.height));
+    for (int y = 0; y < p.height; ++y)
+        rows[static_cast<std::size_t>(y)] = p.pixels.data() + static_cast<std::size_t>(y * p.width);
+    if (p.bitDepth == 8)
+        png_read_image(png, rows.data());
+    png_destroy_read_struct(&png, &info, nullptr);
+    std::fclose(f);
+    return p;
+}
+
+} // namespace tastmod::test

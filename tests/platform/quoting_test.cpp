@@ -1,0 +1,47 @@
+// Quoting user text in messages: nothing in a message may act on the terminal or break the line.
+#include "platform/headless/quoting.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace tastmod::test {
+namespace {
+
+TEST(Quoting, ControlsEscapesAndMalformedBytesAreShownEscaped)
+{
+    struct Case {
+        std::string text, shown;
+    };
+    const std::vector<Case> cases = {
+        {"wait:abc", "'wait:abc'"},
+        {"\x1b[2J\x1b]0;title\x07", "'\\x1b[2J\\x1b]0;title\\x07'"},
+        {"a\nb\rc\td", "'a\\nb\\rc\\td'"},
+        {"it's a \\", "'it\\'s a \\\\'"},
+        {"\x7f", "'\\x7f'"},
+        {"\xC2\x9B" "31m", "'\\u009b31m'"},      // CSI as one character
+        {"abc\xE2\x80\xAE" "gnp", "'abc\\u202egnp'"},   // right-to-left override
+        {"\xFF\xC0\xAF", "'\\xff\\xc0\\xaf'"},
+        {"Grüße", "'Grüße'"},
+        {"", "''"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(quotedText(c.text), c.shown);
+}
+
+TEST(Quoting, ALongTextIsCutWithItsSize)
+{
+    std::string token(768 * 1024, '0');
+    std::string shown = quotedText(token);
+    EXPECT_EQ(shown, "'" + std::string(quotedTextMaxShown, '0') + "...' (786432 bytes)");
+    EXPECT_EQ(quotedText(std::string(quotedTextMaxShown, 'x')), "'" + std::string(quotedTextMaxShown, 'x') + "'");
+    // A cut never splits a character.
+    std::string umlauts;
+    for (int i = 0; i < 100; ++i)
+        umlauts += "ä";
+    EXPECT_EQ(quotedText(umlauts, 3), "'äää...' (200 bytes)");
+}
+
+} // namespace
+} // namespace tastmod::test
