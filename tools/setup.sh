@@ -53,9 +53,8 @@ fi
 
 jobs=$(nproc 2>/dev/null || echo 2)
 if [ "$mode" = sanitize ]; then
-    cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang-14 \
-        -DCMAKE_CXX_COMPILER=clang++-14 -DTASTMOD_TESTS=ON -DTASTMOD_BENCH=OFF -DTASTMOD_SANITIZE=ON \
-        -DTASTMOD_FUZZ=ON >/dev/null
+    cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
+        -DTASTMOD_TESTS=ON -DTASTMOD_BENCH=OFF -DTASTMOD_SANITIZE=ON -DTASTMOD_FUZZ=ON >/dev/null
     cmake --build build-asan -j"$jobs"
 elif [ "$mode" != run ]; then
     cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTASTMOD_TESTS=ON -DTASTMOD_BENCH=ON >/dev/null
