@@ -28,6 +28,10 @@ IndexedImage screenImage(const Screen& screen, int scale)
     image.width = Screen::width * scale;
     image.height = Screen::height * scale;
     image.palette = screen.palette();
+    if (scale == 1) {
+        image.pixels = screen.pixels();
+        return image;
+    }
     image.pixels.resize(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height));
     const std::uint8_t* source = screen.pixels().data();
     std::uint8_t* out = image.pixels.data();
