@@ -62,6 +62,21 @@ public:
         pen_.moveTo(px, py);
         drawn();
     }
+    // A run of points, as setPixel would set them one after the other, with one step boundary
+    // before the run instead of one before each point (the oscillograms set 541 points a cell).
+    struct PlotPoint {
+        float x = 0, y = 0;
+    };
+    void setPixels(const PlotPoint* points, std::size_t count, int colour)
+    {
+        step();
+        if (count == 0)
+            return;
+        for (std::size_t i = 0; i < count; ++i)
+            screen_.set(roundHalfEven(points[i].x), roundHalfEven(points[i].y), colour);
+        pen_.moveTo(roundHalfEven(points[count - 1].x), roundHalfEven(points[count - 1].y));
+        drawn();
+    }
     // The pen: "U D L R G M B N TA C", and "C=" a colour role as its own command.
     void drawMacro(std::string_view commands);
     void drawMacro(PenColourFrom command);

@@ -9,14 +9,16 @@ namespace tastmod {
 void PageFramework::plotCarrier(float tFrom, float tTo, float zeroY, float amplitude, float period, float phase,
                                 float extraPhase, std::optional<int> colour)
 {
-    for (float t = tFrom; t <= tTo; t += signal_area::sampleStep) {
+    // The points of a run are set together: a cell has 541, a run never more.
+    constexpr std::size_t mostPoints = 600;
+    Platform::PlotPoint points[mostPoints];
+    std::size_t count = 0;
+    for (float t = tFrom; t <= tTo && count < mostPoints; t += signal_area::sampleStep) {
         s.plotY = zeroY - amplitude * std::sin(2 * s.pi * t / period + phase + extraPhase);
         s.plotX = t + s.cellX;
-        if (colour)
-            sys.setPixel(s.plotX, s.plotY, *colour);
-        else
-            sys.setPixel(s.plotX, s.plotY);
+        points[count++] = {s.plotX, s.plotY};
     }
+    sys.setPixels(points, count, colour ? *colour : sys.foregroundColour());
 }
 
 void PageFramework::carrierCell(float zeroY, float amplitude, float period, float phase, float extraPhase,
