@@ -4,7 +4,6 @@
 #include "platform/sdl/sdl_picture.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace tastmod {
 
@@ -27,39 +26,19 @@ PictureRect pictureRect(int outputWidth, int outputHeight)
     return {(outputWidth - w) / 2, (outputHeight - h) / 2, w, h};
 }
 
-ArgbPicture::ArgbPicture()
-    : colours_(static_cast<std::size_t>(Screen::width * Screen::height), 0),
-      argb_(static_cast<std::size_t>(Screen::width * Screen::height), 0xFF000000u)
-{
-}
+ArgbPicture::ArgbPicture() : argb_(static_cast<std::size_t>(Screen::width * Screen::height), 0xFF000000u) {}
 
 ArgbPicture::Rows ArgbPicture::update(const Screen& screen)
 {
-    const auto palette = screen.palette();
-    const auto& colours = screen.pixels();
-    // A new palette (the background value changed) recolours every pixel.
-    const bool all = !valid_ || palette != palette_;
-    std::array<std::uint32_t, 16> lookUp{};
-    for (std::size_t i = 0; i < 16; ++i)
-        lookUp[i] = 0xFF000000u | (std::uint32_t{palette[i].r} << 16) | (std::uint32_t{palette[i].g} << 8) |
-                    std::uint32_t{palette[i].b};
-
-    int first = Screen::height, last = -1;
-    for (int y = 0; y < Screen::height; ++y) {
-        const std::size_t at = static_cast<std::size_t>(y) * Screen::width;
-        if (!all && std::memcmp(&colours[at], &colours_[at], Screen::width) == 0)
-            continue;
-        std::memcpy(&colours_[at], &colours[at], Screen::width);
-        for (std::size_t x = 0; x < Screen::width; ++x)
-            argb_[at + x] = lookUp[colours[at + x] & 15];
-        first = std::min(first, y);
-        last = y;
-    }
-    palette_ = palette;
-    valid_ = true;
-    if (last < 0)
-        return {};
-    return {first, last - first + 1};
+    return changed_.update(screen, [this](int y, const std::uint8_t* colours, const std::array<Rgb, 16>& palette) {
+        std::array<std::uint32_t, 16> lookUp{};
+        for (std::size_t i = 0; i < 16; ++i)
+            lookUp[i] = 0xFF000000u | (std::uint32_t{palette[i].r} << 16) | (std::uint32_t{palette[i].g} << 8) |
+                        std::uint32_t{palette[i].b};
+        std::uint32_t* out = &argb_[static_cast<std::size_t>(y) * Screen::width];
+        for (int x = 0; x < Screen::width; ++x)
+            out[x] = lookUp[colours[x] & 15];
+    });
 }
 
 } // namespace tastmod

@@ -1,6 +1,7 @@
 #pragma once
 // The picture of the window backend: the 640 x 480 screen in ARGB pixels, the whole scale factor
 // of the window, and where the picture sits in the window. No SDL here, so tests can use it.
+#include "platform/changed_rows.h"
 #include "platform/screen.h"
 
 #include <array>
@@ -30,9 +31,7 @@ class ArgbPicture {
 public:
     ArgbPicture();
 
-    struct Rows {
-        int first = 0, count = 0;   // count 0: nothing changed
-    };
+    using Rows = ChangedRows::Rows;
     Rows update(const Screen& screen);
 
     const std::uint32_t* pixels() const { return argb_.data(); }
@@ -40,10 +39,8 @@ public:
     static constexpr int pitchBytes = Screen::width * 4;
 
 private:
-    std::vector<std::uint8_t> colours_;   // the colour numbers last converted
+    ChangedRows changed_;
     std::vector<std::uint32_t> argb_;
-    std::array<Rgb, 16> palette_{};
-    bool valid_ = false;
 };
 
 } // namespace tastmod

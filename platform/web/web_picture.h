@@ -1,6 +1,7 @@
 #pragma once
 // The picture of the browser backend: the 640 x 480 screen as RGBA bytes, the layout of a canvas
 // ImageData. No Emscripten here, so tests can use it.
+#include "platform/changed_rows.h"
 #include "platform/screen.h"
 
 #include <array>
@@ -15,9 +16,7 @@ public:
 
     RgbaPicture();
 
-    struct Rows {
-        int first = 0, count = 0;   // count 0: nothing changed
-    };
+    using Rows = ChangedRows::Rows;
     // Converts the rows that changed since the last call (all of them when the palette the screen
     // shows has changed) and reports them, so a blinking prompt costs one text row, not the screen.
     Rows update(const Screen& screen);
@@ -25,10 +24,8 @@ public:
     const std::uint8_t* row(int y) const { return rgba_.data() + static_cast<std::size_t>(y) * rowBytes; }
 
 private:
-    std::vector<std::uint8_t> colours_;   // the colour numbers last converted
+    ChangedRows changed_;
     std::vector<std::uint8_t> rgba_;
-    std::array<Rgb, 16> palette_{};
-    bool valid_ = false;
 };
 
 } // namespace tastmod
