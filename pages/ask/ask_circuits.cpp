@@ -13,11 +13,7 @@ constexpr auto sigA = &ColourScheme::colSignalA;
 constexpr auto sigB = &ColourScheme::colSignalB;
 constexpr auto sigC = &ColourScheme::colSignalC;
 
-struct Terminal {
-    int x, y;
-};
-
-constexpr std::array<Terminal, 6> terminals{{
+constexpr std::array<PageFramework::Terminal, 6> terminals{{
     {15, 49}, {15, 106}, {15, 163}, {440, 49}, {440, 106}, {440, 163}}};
 
 // Input line, the box with the open switch, the output line with its arrow head at x 247.
@@ -70,8 +66,7 @@ constexpr std::array<KitLine, 9> dcf77Texts{{
 
 void AskPage::drawAskCircuits()
 {
-    for (const Terminal& t : terminals)
-        sys.drawCircle(t.x, t.y, 2, s.colDiagram);
+    frame.drawTerminals(terminals);
     // The pen keeps this colour for all three figures.
     sys.drawMacro(colourFrom(s.colDiagram));
 

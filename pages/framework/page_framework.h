@@ -9,6 +9,7 @@
 #include "shell/shell_services.h"
 
 #include <optional>
+#include <span>
 
 namespace tastmod {
 
@@ -47,6 +48,13 @@ public:
     void setRowA();
     void setRowB();
     void setRowC();
+
+    // --- Circuits ----------------------------------------------------------------------------
+    // The terminals of the circuits' signal lines: circles of radius 2 in colDiagram.
+    struct Terminal {
+        int x, y;
+    };
+    void drawTerminals(std::span<const Terminal> terminals);
 
     // --- Captions of rows A and B (ASK and FSK pages) --------------------------------------
     void captionPcmA();

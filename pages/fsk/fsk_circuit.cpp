@@ -15,11 +15,7 @@ constexpr auto fg = &ColourScheme::colForeground;
 constexpr auto sigA = &ColourScheme::colSignalA;
 constexpr auto sigB = &ColourScheme::colSignalB;
 
-struct Terminal {
-    int x, y;
-};
-
-constexpr std::array<Terminal, 4> terminals{{{15, 47}, {15, 137}, {440, 47}, {440, 137}}};
+constexpr std::array<PageFramework::Terminal, 4> terminals{{{15, 47}, {15, 137}, {440, 47}, {440, 137}}};
 
 // Drawn one after the other; each string goes on from where the pen and its angle were left.
 //   1: to the forward channel's input, angle 0.
@@ -63,8 +59,7 @@ constexpr std::array<KitLine, 15> circuitTexts{{
 
 void FskPage::drawFskCircuit()
 {
-    for (const Terminal& t : terminals)
-        sys.drawCircle(t.x, t.y, 2, s.colDiagram);
+    frame.drawTerminals(terminals);
     // The pen keeps this colour for all three strings.
     sys.drawMacro(colourFrom(s.colDiagram));
     for (std::string_view figure : figures)

@@ -34,11 +34,7 @@ constexpr std::array<KitLine, 16> circuitTexts{{
     {221, 108, sigB, 32, 1, "90°"_cp},
 }};
 
-struct Terminal {
-    int x, y;
-};
-
-constexpr std::array<Terminal, 2> terminals{{{18, 52}, {18, 152}}};
+constexpr std::array<PageFramework::Terminal, 2> terminals{{{18, 52}, {18, 152}}};
 
 // One pen path: each figure starts where the one before it ended, with its angle.
 constexpr std::array<std::string_view, 5> figures{{
@@ -74,8 +70,7 @@ constexpr std::array<KitLine, 4> abbreviations{{
 void QpskPage::drawQpskCircuit()
 {
     s.drawKitLines(circuitTexts);
-    for (const Terminal& t : terminals)
-        sys.drawCircle(t.x, t.y, 2, s.colDiagram);
+    frame.drawTerminals(terminals);
     sys.drawMacro(colourFrom(s.colDiagram));
     for (std::string_view figure : figures)
         sys.drawMacro(figure);

@@ -1,5 +1,5 @@
-// The captions of bit rows A and B in the right panel, level with their rows; the ASK and the FSK
-// page both show them.
+// What the pages' pictures share: the terminals of the circuits, and the captions of bit rows A
+// and B in the right panel, level with their rows, which the ASK and the FSK page both show.
 #include "pages/framework/page_framework.h"
 
 namespace tastmod {
@@ -9,6 +9,12 @@ constexpr KitLine captionA{460, 236, &ColourScheme::colSignalA, 32, 1, "← PCM-
 constexpr KitLine captionB{460, 310, &ColourScheme::colSignalB, 32, 1, "← PCM-Signal B"_cp};
 
 } // namespace
+
+void PageFramework::drawTerminals(std::span<const Terminal> terminals)
+{
+    for (const Terminal& t : terminals)
+        sys.drawCircle(t.x, t.y, 2, s.colDiagram);
+}
 
 void PageFramework::captionPcmA() { s.drawKitLine(captionA); }
 void PageFramework::captionPcmB() { s.drawKitLine(captionB); }
