@@ -11,36 +11,6 @@
 namespace tastmod::test {
 namespace {
 
-// The rows a curve covers in each column.
-struct ColumnSpan {
-    int top = 1000, bottom = -1;
-};
-
-std::map<int, ColumnSpan> columnSpans(const PixelSet& pixels)
-{
-    std::map<int, ColumnSpan> spans;
-    for (auto [x, y] : pixels) {
-        ColumnSpan& s = spans[x];
-        s.top = std::min(s.top, y);
-        s.bottom = std::max(s.bottom, y);
-    }
-    return spans;
-}
-
-// Every column from 15 to 447 has a point, and neighbouring columns touch.
-void expectUnbroken(const PixelSet& pixels)
-{
-    auto spans = columnSpans(pixels);
-    ASSERT_EQ(spans.size(), 433u);
-    EXPECT_EQ(spans.begin()->first, 15);
-    EXPECT_EQ(spans.rbegin()->first, 447);
-    for (int x = 16; x <= 447; ++x) {
-        const ColumnSpan& a = spans[x - 1];
-        const ColumnSpan& b = spans[x];
-        EXPECT_TRUE(b.top <= a.bottom + 1 && a.top <= b.bottom + 1) << "gap between columns " << x - 1 << " and " << x;
-    }
-}
-
 // Runs of columns that reach the row y.
 int runsReaching(const PixelSet& pixels, int y)
 {

@@ -14,12 +14,6 @@ namespace {
 const std::string typedBits = "0110100111110000";
 const std::string openPage = "1 " + typedBits + " ";
 
-bool menuShown(const HeadlessRun& run)
-{
-    // The menu's dividing line above its lower box runs across the whole screen.
-    return run.count(0, 341, 639, 341, run.program.colForeground) == 640;
-}
-
 TEST(AskPage, DrawsTheCurvesOfTheTypedSignals)
 {
     HeadlessRun run(openPage + "wait:6");
@@ -100,16 +94,6 @@ struct FinishedPage {
     explicit FinishedPage(const std::string& more) : run(openPage + more) { run.run(); }
     HeadlessRun run;
 };
-
-// Everything above the wiped box and right of it.
-bool sameOutsideTheSignalArea(const Screen& a, const Screen& b)
-{
-    for (int y = 0; y < 480; ++y)
-        for (int x = 0; x < 640; ++x)
-            if ((y < 218 || x > 450) && a.at(x, y) != b.at(x, y))
-                return false;
-    return true;
-}
 
 TEST(AskPage, CursorUpRenewsTheSignalsAndLeavesThePicturesAndTextsAlone)
 {

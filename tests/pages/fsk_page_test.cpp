@@ -15,12 +15,6 @@ namespace {
 const std::string typedBits = "0110100110010110";
 const std::string openPage = "2 " + typedBits + " ";
 
-bool menuShown(const HeadlessRun& run)
-{
-    // The menu's dividing line above its lower box runs across the whole screen.
-    return run.count(0, 341, 639, 341, run.program.colForeground) == 640;
-}
-
 TEST(FskPage, DrawsTheCurvesOfTheTypedSignals)
 {
     HeadlessRun run(openPage + "wait:6");
@@ -64,16 +58,6 @@ TEST(FskPage, TheForwardCurveIsTheSameAfterTheAskPage)
         for (int x = 0; x < 640; ++x)
             differing += afterAsk.screen.at(x, y) != fresh.screen.at(x, y);
     EXPECT_EQ(differing, 0);
-}
-
-// Everything above the wiped box and right of it.
-bool sameOutsideTheSignalArea(const Screen& a, const Screen& b)
-{
-    for (int y = 0; y < 480; ++y)
-        for (int x = 0; x < 640; ++x)
-            if ((y < 218 || x > 450) && a.at(x, y) != b.at(x, y))
-                return false;
-    return true;
 }
 
 TEST(FskPage, CursorUpRenewsTheSignalsAndLeavesCircuitNoteTableAndCaptionsAlone)

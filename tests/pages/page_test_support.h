@@ -1,8 +1,13 @@
 #pragma once
 // Helpers for the page tests: a started program to call page procedures on, PCM signals written
-// as bit strings, and pixel sets of one colour.
+// as bit strings, pixel sets of one colour, the columns a curve covers, and the screen checks of a
+// finished page.
 #include "support/headless_run.h"
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -50,6 +55,49 @@ inline PixelSet pixelsOf(const Screen& screen, int x1, int y1, int x2, int y2, i
             if (screen.at(x, y) == colour)
                 set.insert({x, y});
     return set;
+}
+
+// The rows a curve covers in each column.
+struct ColumnSpan {
+    int top = 1000, bottom = -1;
+};
+
+inline std::map<int, ColumnSpan> columnSpans(const PixelSet& pixels)
+{
+    std::map<int, ColumnSpan> spans;
+    for (auto [x, y] : pixels) {
+        ColumnSpan& s = spans[x];
+        s.top = std::min(s.top, y);
+        s.bottom = std::max(s.bottom, y);
+    }
+    return spans;
+}
+
+// Two neighbouring columns of a curve share a row or meet at one.
+inline bool touch(const ColumnSpan& a, const ColumnSpan& b) { return b.top <= a.bottom + 1 && a.top <= b.bottom + 1; }
+
+// Every column from 15 to 447 has a point, and neighbouring columns touch.
+inline void expectUnbroken(const PixelSet& pixels)
+{
+    auto spans = columnSpans(pixels);
+    ASSERT_EQ(spans.size(), 433u);
+    EXPECT_EQ(spans.begin()->first, 15);
+    EXPECT_EQ(spans.rbegin()->first, 447);
+    for (int x = 16; x <= 447; ++x)
+        EXPECT_TRUE(touch(spans[x - 1], spans[x])) << "gap between columns " << x - 1 << " and " << x;
+}
+
+// The menu's dividing line above its lower box runs across the whole screen.
+inline bool menuShown(const HeadlessRun& run) { return run.count(0, 341, 639, 341, run.program.colForeground) == 640; }
+
+// Everything above the box that a renewal wipes and right of it.
+inline bool sameOutsideTheSignalArea(const Screen& a, const Screen& b)
+{
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 640; ++x)
+            if ((y < 218 || x > 450) && a.at(x, y) != b.at(x, y))
+                return false;
+    return true;
 }
 
 } // namespace tastmod::test

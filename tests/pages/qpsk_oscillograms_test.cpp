@@ -64,22 +64,6 @@ PixelSet expectedLabels(const std::vector<std::string_view>& texts, int colour)
     return pixelsOf(blank.screen, 0, 412, 450, 423, colour);
 }
 
-struct ColumnSpan {
-    int top = 1000, bottom = -1;
-};
-
-std::map<int, ColumnSpan> columnSpans(const PixelSet& pixels)
-{
-    std::map<int, ColumnSpan> spans;
-    for (auto [x, y] : pixels) {
-        spans[x].top = std::min(spans[x].top, y);
-        spans[x].bottom = std::max(spans[x].bottom, y);
-    }
-    return spans;
-}
-
-bool touch(const ColumnSpan& a, const ColumnSpan& b) { return b.top <= a.bottom + 1 && a.top <= b.bottom + 1; }
-
 // Runs of columns that reach the row y.
 int runsReaching(const PixelSet& pixels, int y)
 {

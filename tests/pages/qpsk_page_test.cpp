@@ -18,12 +18,6 @@ const std::string bitsR = "00110011";
 // are read one per blink cycle, so the page is complete after about 4 s.
 const std::string openPage = "3 " + bitsL + bitsR + " ";
 
-bool menuShown(const HeadlessRun& run)
-{
-    // The menu's dividing line above its lower box runs across the whole screen.
-    return run.count(0, 341, 639, 341, run.program.colForeground) == 640;
-}
-
 constexpr int cellLeft(int k) { return 15 + 54 * (k - 1); }
 
 std::set<int> coloursIn(const Screen& screen, int x1, int y1, int x2, int y2, int except)
@@ -112,16 +106,6 @@ INSTANTIATE_TEST_SUITE_P(QpskPage, EveryScheme,
                                          Scheme{"PrintWhiteOnBlack", "w"}, Scheme{"BlackBackground", "f"},
                                          Scheme{"WhiteBackground", "c"}),
                          [](const auto& info) { return std::string(info.param.name); });
-
-// Everything above the wiped box and right of it.
-bool sameOutsideTheSignalArea(const Screen& a, const Screen& b)
-{
-    for (int y = 0; y < 480; ++y)
-        for (int x = 0; x < 640; ++x)
-            if ((y < 218 || x > 450) && a.at(x, y) != b.at(x, y))
-                return false;
-    return true;
-}
 
 // The rows y1..y2 of the signal area, as shown: the renewal wipes in colBackground (63, which
 // draws colour 15), a new page starts from colour 0 showing the background value; both are white.
