@@ -1,8 +1,6 @@
 // Speed of the FSK page: a whole headless run (menu, the page with sixteen typed bits, two
 // renewals, back to the menu) and one renewal alone, which must stay far below one frame (16 ms).
-#include "app/program.h"
-#include "platform/headless/headless_backend.h"
-#include "platform/platform.h"
+#include "headless_program.h"
 
 #include <benchmark/benchmark.h>
 
@@ -11,35 +9,13 @@
 namespace tastmod {
 namespace {
 
-Script scriptOf(std::string_view text)
-{
-    std::string error;
-    auto script = parseScript(text, error);
-    return script ? *script : Script{};
-}
-
-// A fresh program on a fresh headless platform.
-struct HeadlessProgram {
-    explicit HeadlessProgram(std::string_view script)
-        : backend(screen, scriptOf(script)), platform(screen, backend), program(platform)
-    {
-    }
-    Screen screen;
-    HeadlessBackend backend;
-    Platform platform;
-    Program program;
-};
-
 void BM_FskPageWholeHeadlessRun(benchmark::State& state)
 {
     constexpr std::string_view script =
         "2 wait:1 01101001 wait:3 10010110 wait:5 Up wait:2 Up wait:2 x wait:1";
     for (auto _ : state) {
         HeadlessProgram run(script);
-        try {
-            run.program.programStart();
-        } catch (const ProgramExit&) {
-        }
+        run.run();
         benchmark::DoNotOptimize(run.screen.pixels().data());
     }
 }

@@ -2,10 +2,8 @@
 // the page drawn again) and a figure in process (keys to PNG bytes). Pages are reached by keys,
 // so a page that is still a stub measures its way back to the menu.
 #include "app/figure_pages.h"
-#include "platform/headless/headless_backend.h"
+#include "headless_program.h"
 #include "platform/headless/png_image.h"
-#include "platform/platform.h"
-#include "app/program.h"
 
 #include <benchmark/benchmark.h>
 
@@ -16,18 +14,10 @@ namespace tastmod {
 namespace {
 
 // Runs the program on a script until it ends; returns the wall time in seconds.
-double runScript(const std::string& keys, Screen& screen)
+double runScript(const std::string& keys)
 {
-    std::string error;
-    auto script = parseScript(keys, error);
     auto start = std::chrono::steady_clock::now();
-    HeadlessBackend backend(screen, std::move(*script));
-    Platform platform(screen, backend);
-    Program program(platform);
-    try {
-        program.programStart();
-    } catch (const ProgramExit&) {
-    }
+    HeadlessProgram(keys).run();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
@@ -46,9 +36,8 @@ void BM_Renewal(benchmark::State& state)
     for (int i = 0; i < renewals; ++i)
         waited += " wait:1";
     for (auto _ : state) {
-        Screen a, b;
         // The same run with and without the key: the difference is the renewals alone.
-        double with = runScript(renewed, a), without = runScript(waited, b);
+        double with = runScript(renewed), without = runScript(waited);
         state.SetIterationTime(std::max(0.0, with - without) / renewals);
     }
 }
@@ -61,9 +50,9 @@ void BM_FigureInProcess(benchmark::State& state)
     state.SetLabel(std::string(p.name));
     std::string keys = figureScript(p, figureSchemes[3], FigureSignals{"01101001", "10010110"}, p.demonstration);
     for (auto _ : state) {
-        Screen screen;
-        runScript(keys, screen);
-        benchmark::DoNotOptimize(encodePng(screenImage(screen)));
+        HeadlessProgram run(keys);
+        run.run();
+        benchmark::DoNotOptimize(encodePng(screenImage(run.screen)));
     }
 }
 BENCHMARK(BM_FigureInProcess)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);

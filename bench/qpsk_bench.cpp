@@ -1,8 +1,7 @@
 // The QPSK page, the heaviest of the three (three curves of 4,328 points each): a whole headless
 // run from the key script to the PNG, and the same run with many renewals, whose difference
 // divided by their number is the cost of one renewal.
-#include "app/program.h"
-#include "platform/headless/headless_backend.h"
+#include "headless_program.h"
 #include "platform/headless/png_writer.h"
 
 #include <benchmark/benchmark.h>
@@ -30,17 +29,10 @@ void BM_QpskPageHeadlessRun(benchmark::State& state)
     const std::string path = "/tmp/tastmod-qpsk-bench-" + std::to_string(::getpid()) + ".png";
     const std::string keys = qpskScript(renewals);
     for (auto _ : state) {
+        HeadlessProgram run(keys);
+        run.run();
         std::string error;
-        auto script = parseScript(keys, error);
-        Screen screen;
-        HeadlessBackend backend(screen, std::move(*script));
-        Platform platform(screen, backend);
-        Program program(platform);
-        try {
-            program.programStart();
-        } catch (const ProgramExit&) {
-        }
-        if (!writeScreenshot(screen, path, error))
+        if (!writeScreenshot(run.screen, path, error))
             state.SkipWithError(error.c_str());
     }
     std::remove(path.c_str());
