@@ -121,16 +121,16 @@ std::optional<FigureRequest> parseFigureArguments(const std::vector<std::string>
     }
 
     if (!page) {
-        error = "figure: which PAGE? " + namesOf(figurePages) + " or all";
+        error = "figure: which PAGE? " + namesOf(figurePages()) + " or all";
         return std::nullopt;
     }
     if (*page == "all") {
-        for (const auto& p : figurePages)
+        for (const auto& p : figurePages())
             request.pages.push_back(&p);
-    } else if (const FigurePage* p = findByName(figurePages, *page)) {
+    } else if (const FigurePage* p = findByName(figurePages(), *page)) {
         request.pages.push_back(p);
     } else {
-        error = "figure: no page '" + *page + "'; the pages are " + namesOf(figurePages) + " and all";
+        error = "figure: no page '" + *page + "'; the pages are " + namesOf(figurePages()) + " and all";
         return std::nullopt;
     }
     // Every page in every scheme, unless a scheme is named.
@@ -258,7 +258,7 @@ int runFigureCommand(const std::vector<std::string>& args, std::ostream& out, st
             }
             std::string path = request->output;
             if (intoFolder)
-                path = (fs::path(request->output) / (std::string(page->name) + "-" + std::string(scheme->name) + ".png"))
+                path = (fs::path(request->output) / (page->name + "-" + std::string(scheme->name) + ".png"))
                            .string();
             if (!writePng(screenImage(screen, request->scale), path, error)) {
                 err << "tastmod: " << error << '\n';

@@ -92,8 +92,6 @@ struct SharedState : ColourScheme, BitRowCursor, OscillogramState {
     Platform& sys;
     std::array<float, 15> noteTable{};   // indices 1 to 14
     float pi = 0;
-    float menuChoice = 0;
-    std::string menuKey;
     int colProductLine = 0;
     int colPhase = 0;
     PcmSignal pcmA{};
