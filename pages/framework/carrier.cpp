@@ -18,7 +18,9 @@ void PageFramework::plotCarrier(float tFrom, float tTo, float zeroY, float ampli
         s.plotX = t + s.cellX;
         points[count++] = {s.plotX, s.plotY};
     }
-    sys.setPixels(points, count, colour ? *colour : sys.foregroundColour());
+    // An exercise that leaves out the curves runs the same loop and sets no point.
+    if (s.pictureParts.curves)
+        sys.setPixels(points, count, colour ? *colour : sys.foregroundColour());
 }
 
 void PageFramework::carrierCell(float zeroY, float amplitude, float period, float phase, float extraPhase,
