@@ -18,7 +18,7 @@ struct Box {
 
 const FigurePage& page(std::string_view name)
 {
-    for (const auto& p : figurePages)
+    for (const auto& p : figurePages())
         if (p.name == name)
             return p;
     throw std::runtime_error("no page");
