@@ -5,13 +5,14 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tastmod {
 
 struct FigurePage {
-    std::string_view name;
+    std::string name;
     // The keys in the menu that open the screen, and how long it then takes to be complete.
-    std::string_view keys;
+    std::string keys;
     // A demonstration page: sixteen bits are typed, cursor up renews, F12 prepares; its key
     // symbol blinks in halves of 9 ticks until F12 stops it.
     bool demonstration;
@@ -19,14 +20,8 @@ struct FigurePage {
 
 inline constexpr double pageBlinkHalfSeconds = 9 / 18.2065;
 
-inline constexpr std::array<FigurePage, 6> figurePages{{
-    {"menu", "", false},
-    {"ask", "1", true},
-    {"fsk", "2", true},
-    {"qpsk", "3", true},
-    {"notes", "F1", false},
-    {"print-notes", "F2", false},
-}};
+// The menu, the demonstration pages of the page registry in menu order, and the two notes screens.
+const std::vector<FigurePage>& figurePages();
 
 struct FigureScheme {
     std::string_view name;

@@ -67,6 +67,14 @@ struct OscillogramState {
     float phaseLabelX = 0;
 };
 
+// What the pictures of a page draw. An exercise leaves out the bits (the rows keep their empty
+// cells) or the curves (the oscillograms keep their zero lines); everything else is drawn as ever.
+struct PictureParts {
+    bool bits = true;
+    bool curves = true;
+    friend bool operator==(const PictureParts&, const PictureParts&) = default;
+};
+
 // A PCM signal: bits 1 to 8 (index 0 unused), each 0 or 1.
 using PcmSignal = std::array<float, 9>;
 
@@ -92,8 +100,6 @@ struct SharedState : ColourScheme, BitRowCursor, OscillogramState {
     Platform& sys;
     std::array<float, 15> noteTable{};   // indices 1 to 14
     float pi = 0;
-    float menuChoice = 0;
-    std::string menuKey;
     int colProductLine = 0;
     int colPhase = 0;
     PcmSignal pcmA{};
@@ -102,6 +108,7 @@ struct SharedState : ColourScheme, BitRowCursor, OscillogramState {
     float bitValue = 0;
     std::string bitText;
     std::string channelLetter;
+    PictureParts pictureParts;   // set before the start; the whole picture unless an exercise
 
     // Draws each line of a table with kitText, colours read from the roles now.
     void drawKitLines(std::span<const KitLine> lines);

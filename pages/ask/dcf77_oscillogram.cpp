@@ -30,6 +30,9 @@ void AskPage::drawDcf77Oscillogram()
         dcfPulseSegment();
     });
 
+    // The time marks measure the curve: an exercise without curves leaves them out too.
+    if (!s.pictureParts.curves)
+        return;
     s.firstPulseBit = s.pcmC[1];
     s.slotStartX = firstCellX;
     s.slotEndX = firstCellX + cellWidth;

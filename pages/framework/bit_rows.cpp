@@ -28,8 +28,21 @@ void PageFramework::setRowA() { placeCursor(s, rowA, s.colSignalA); }
 void PageFramework::setRowB() { placeCursor(s, rowB, s.colSignalB); }
 void PageFramework::setRowC() { placeCursor(s, rowC, s.colDcfPulse); }
 
+// An exercise that leaves out the bits keeps the cell empty: its two borders stand on the
+// 0-line in the colour of the base lines, and the student writes the bit in.
+void PageFramework::drawEmptyCell()
+{
+    sys.kitText(s.labelY, s.labelX, s.colBackground, 35, 1, "?");
+    sys.drawLine(s.cellX, s.highY, s.cellX, s.lowY, s.colDiagram);
+    sys.drawLine(s.cellX + cellWidth, s.highY, s.cellX + cellWidth, s.lowY, s.colDiagram);
+    s.cellX += cellWidth;
+    s.labelX += cellWidth;
+}
+
 void PageFramework::drawPcmBit0()
 {
+    if (!s.pictureParts.bits)
+        return drawEmptyCell();
     // A "?" left by the entry prompt goes first, then the digit.
     sys.kitText(s.labelY, s.labelX, s.colBackground, 35, 1, "?");
     sys.kitText(s.labelY, s.labelX, s.colBitZero, 35, 1, s.bitText);
@@ -41,6 +54,8 @@ void PageFramework::drawPcmBit0()
 
 void PageFramework::drawPcmBit1()
 {
+    if (!s.pictureParts.bits)
+        return drawEmptyCell();
     sys.kitText(s.labelY, s.labelX, s.colBackground, 35, 1, "?");
     sys.kitText(s.labelY, s.labelX, s.colBitOne, 35, 1, s.bitText);
     // The block of 55 x 21 pixels, highY to lowY, both border columns included.

@@ -12,7 +12,8 @@ void PageFramework::plotCarrier(float tFrom, float tTo, float zeroY, float ampli
         sines_.run({s.pi, signal_area::sampleStep, tFrom, tTo, period, phase, extraPhase});
     const std::size_t count = run.t.size();
     if (count == 0) {
-        sys.setPixels(nullptr, nullptr, 0, {}, 0);
+        if (s.pictureParts.curves)
+            sys.setPixels(nullptr, nullptr, 0, {}, 0);
         return;
     }
     float xs[CarrierSines::mostPoints], ys[CarrierSines::mostPoints];
@@ -29,7 +30,9 @@ void PageFramework::plotCarrier(float tFrom, float tTo, float zeroY, float ampli
     const float y1 = zeroY - amplitude * run.lowSine, y2 = zeroY - amplitude * run.highSine;
     const Screen::RunBox box = y1 <= y2 ? Screen::RunBox{xs[0], y1, xs[count - 1], y2}
                                         : Screen::RunBox{xs[0], y2, xs[count - 1], y1};
-    sys.setPixels(xs, ys, count, box, colour ? *colour : sys.foregroundColour());
+    // An exercise that leaves out the curves runs the same loop and sets no point.
+    if (s.pictureParts.curves)
+        sys.setPixels(xs, ys, count, box, colour ? *colour : sys.foregroundColour());
 }
 
 void PageFramework::carrierCell(float zeroY, float amplitude, float period, float phase, float extraPhase,

@@ -44,6 +44,7 @@ public:
     // --- Bit rows -------------------------------------------------------------------------
     void drawPcmBit0();
     void drawPcmBit1();
+    void drawEmptyCell();
     void drawPcmGrid();
     void drawPcmC();
     void setRowA();

@@ -82,7 +82,9 @@ void QpskPage::drawQpskOscillogram()
         s.symbolBitA = s.pcmA[k];
         s.symbolBitB = s.pcmB[k];
         selectQpskSymbol();
-        sys.kitText(phaseLabelY, roundHalfEven(s.phaseLabelX), s.colPhase, 32, 1, s.phaseText);
+        // The phase is read off the curve, so an exercise without curves has no labels either.
+        if (s.pictureParts.curves)
+            sys.kitText(phaseLabelY, roundHalfEven(s.phaseLabelX), s.colPhase, 32, 1, s.phaseText);
         qpskSymbolSegment();
         s.phaseLabelX += cellWidth;
     }

@@ -24,8 +24,11 @@ constexpr std::array<KitLine, 2> captionChannelR{{
     {460, 312, sigB, 32, 1, "← WLAN 2MBit/s Teilsignal 2 "_cp},
 }};
 
-constexpr PageRecord qpskRecord{
+} // namespace
+
+constinit const PageRecord qpskRecord{
     .menuChoice = 3,
+    .name = "qpsk",
     .title = {110, 2, &ColourScheme::colForeground, 31, 1,
               ">>>    QPSK-Modulation bei ADR - DAB- NICAM - WLAN    <<<"},
     .phasorsLabel = true,
@@ -35,8 +38,6 @@ constexpr PageRecord qpskRecord{
     .entryCaptionA = captionChannelL,
     .entryCaptionB = captionChannelR,
 };
-
-} // namespace
 
 const PageRecord& QpskPage::record() const { return qpskRecord; }
 

@@ -126,8 +126,8 @@ TEST(AskPage, RenewalRedrawsTheWholeSignalAreaOverWhateverWasThere)
     StartedProgram onClean;
     const int junk = 5;
     overJunk.platform.fillBox(0, 0, 639, 479, junk);
-    overJunk.program.ask.redrawAskSignals();
-    onClean.program.ask.redrawAskSignals();
+    overJunk.program.page<AskPage>().redrawAskSignals();
+    onClean.program.page<AskPage>().redrawAskSignals();
     ASSERT_EQ(overJunk.program.pcmA, onClean.program.pcmA);
 
     auto inWipedArea = [](int x, int y) {

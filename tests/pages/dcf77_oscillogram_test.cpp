@@ -36,7 +36,7 @@ PixelSet drawnMarks(std::string_view pulses)
 {
     StartedProgram run;
     run.program.pcmC = pcm(pulses);
-    run.program.ask.drawDcf77Oscillogram();
+    run.program.page<AskPage>().drawDcf77Oscillogram();
     return pixelsOf(run.screen, 0, 428, 639, 463, run.program.colDiagram);
 }
 
@@ -75,7 +75,7 @@ TEST(Dcf77Oscillogram, ReductionLastsAQuarterOrHalfOfTheSecond)
 {
     StartedProgram run;
     run.program.pcmC = pcm("01100010");
-    run.program.ask.drawDcf77Oscillogram();
+    run.program.page<AskPage>().drawDcf77Oscillogram();
     const PixelSet curve = pixelsOf(run.screen, 0, 405, 639, 449, run.program.colSignalC);
     for (int k = 1; k <= 8; ++k) {
         SCOPED_TRACE(k);
@@ -98,9 +98,9 @@ TEST(Dcf77Oscillogram, OldLabelsGoWhenItIsDrawnAgain)
 {
     StartedProgram run;
     run.program.pcmC = pcm("01000000");
-    run.program.ask.drawDcf77Oscillogram();
+    run.program.page<AskPage>().drawDcf77Oscillogram();
     run.program.pcmC = pcm("00000000");
-    run.program.ask.drawDcf77Oscillogram();
+    run.program.page<AskPage>().drawDcf77Oscillogram();
     // The labels of the second second are gone; its lines above the strip are the renewal's to wipe.
     const int grey = run.program.colDiagram;
     EXPECT_EQ(pixelsOf(run.screen, 0, 441, 639, 463, grey), [&] {

@@ -34,7 +34,7 @@ PixelSet forwardCurve(std::string_view bits)
 {
     StartedProgram run("wait:600", 2);
     run.program.pcmA = pcm(bits);
-    run.program.fsk.drawFskOscillogramA();
+    run.program.page<FskPage>().drawFskOscillogramA();
     return pixelsOf(run.screen, 0, 218, 639, 330, run.program.colSignalA);
 }
 
@@ -42,7 +42,7 @@ PixelSet backCurve(std::string_view bits)
 {
     StartedProgram run("wait:600", 2);
     run.program.pcmB = pcm(bits);
-    run.program.fsk.drawFskOscillogramB();
+    run.program.page<FskPage>().drawFskOscillogramB();
     return pixelsOf(run.screen, 0, 300, 639, 420, run.program.colSignalB);
 }
 
@@ -148,12 +148,12 @@ TEST(FskOscillograms, LeaveTheStateTheNextCurveFinds)
     Program& p = run.program;
     p.pcmA = pcm("01101001");
     p.pcmB = pcm("10010110");
-    p.fsk.drawFskOscillogramA();
+    p.page<FskPage>().drawFskOscillogramA();
     EXPECT_EQ(p.cellX, 447);
     EXPECT_EQ(run.platform.foregroundColour(), p.colSignalA);
     EXPECT_EQ(p.carrierPhase, 0);
     EXPECT_EQ(p.carrierAmplitude, 12);
-    p.fsk.drawFskOscillogramB();
+    p.page<FskPage>().drawFskOscillogramB();
     EXPECT_EQ(p.cellX, 447);
     EXPECT_EQ(run.platform.foregroundColour(), p.colSignalB);
     // Eight half turns, added one by one in single precision.
@@ -166,8 +166,8 @@ TEST(FskOscillograms, RedrawingTheSameBitsGivesTheSamePixelsWhateverWasLeft)
     Program& p = run.program;
     p.pcmA = pcm("11010010");
     p.pcmB = pcm("01110100");
-    p.fsk.drawFskOscillogramA();
-    p.fsk.drawFskOscillogramB();
+    p.page<FskPage>().drawFskOscillogramA();
+    p.page<FskPage>().drawFskOscillogramB();
     const auto first = run.screen.pixels();
 
     // Drawn again on a cleared screen, over what another page's curve may leave behind.
@@ -178,8 +178,8 @@ TEST(FskOscillograms, RedrawingTheSameBitsGivesTheSamePixelsWhateverWasLeft)
     p.cellX = 200;
     run.platform.setColours(p.colSignalC);
     // Each curve sets up all it uses, so the order does not matter either.
-    p.fsk.drawFskOscillogramB();
-    p.fsk.drawFskOscillogramA();
+    p.page<FskPage>().drawFskOscillogramB();
+    p.page<FskPage>().drawFskOscillogramA();
     EXPECT_EQ(run.screen.pixels(), first);
 }
 

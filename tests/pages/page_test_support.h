@@ -32,15 +32,14 @@ inline std::string bitsOf(const PcmSignal& s)
     return text;
 }
 
-// A started program in the default scheme, showing `page`; the script gives keys and time.
+// A started program in the default scheme, showing the page of menu choice `page`; the script gives
+// keys and time.
 struct StartedProgram : HeadlessRun {
     explicit StartedProgram(std::string_view script = "wait:600", int page = 1) : HeadlessRun(script)
     {
         startUpOnly();
-        program.menuChoice = static_cast<float>(page);
-        DemoPage* pages[] = {&program.ask, &program.fsk, &program.qpsk};
-        if (page >= 1 && page <= 3)
-            program.framework.selectPage(*pages[page - 1]);
+        if (DemoPage* shown = program.shell.pageFor(page))
+            program.framework.selectPage(*shown);
     }
 };
 

@@ -25,9 +25,9 @@ struct QpskCurves {
     {
         run.program.pcmA = pcm(bitsA);
         run.program.pcmB = pcm(bitsB);
-        run.program.qpsk.drawPskOscillogramA();
-        run.program.qpsk.drawPskOscillogramB();
-        run.program.qpsk.drawQpskOscillogram();
+        run.program.page<QpskPage>().drawPskOscillogramA();
+        run.program.page<QpskPage>().drawPskOscillogramB();
+        run.program.page<QpskPage>().drawQpskOscillogram();
     }
     StartedProgram run;
 };

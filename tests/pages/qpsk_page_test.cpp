@@ -163,17 +163,17 @@ TEST(QpskPage, CurvesAreTheSameAfterTheOtherPagesDrewTheirs)
     // Whatever the other pages' curves leave in the shared oscillogram state must not show.
     StartedProgram fresh("wait:600", 3);
     StartedProgram after("wait:600", 1);
-    after.program.ask.redrawSignals();
-    after.program.framework.selectPage(after.program.fsk);
-    after.program.fsk.redrawSignals();
-    after.program.framework.selectPage(after.program.qpsk);
+    after.program.page<AskPage>().redrawSignals();
+    after.program.framework.selectPage(after.program.page<FskPage>());
+    after.program.page<FskPage>().redrawSignals();
+    after.program.framework.selectPage(after.program.page<QpskPage>());
     for (StartedProgram* run : {&fresh, &after}) {
         run->platform.clearScreen();
         run->program.pcmA = pcm(bitsL);
         run->program.pcmB = pcm(bitsR);
-        run->program.qpsk.drawPskOscillogramA();
-        run->program.qpsk.drawPskOscillogramB();
-        run->program.qpsk.drawQpskOscillogram();
+        run->program.page<QpskPage>().drawPskOscillogramA();
+        run->program.page<QpskPage>().drawPskOscillogramB();
+        run->program.page<QpskPage>().drawQpskOscillogram();
     }
     EXPECT_EQ(fresh.screen.pixels(), after.screen.pixels());
 }

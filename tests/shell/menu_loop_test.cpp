@@ -1,7 +1,9 @@
 // The menu's key dispatch and its timing: one key a 0.4 s cycle, acted on at the cycle's end.
 #include "shell_checks.h"
 
+#include "pages/page_registry.h"
 #include "platform/platform.h"
+#include "shell/screen_layout.h"
 
 #include <gtest/gtest.h>
 
@@ -79,6 +81,28 @@ TEST(Menu, LowerCaseAndUpperCaseFOpenTheColourMenu)
         EXPECT_TRUE(run.backend.toneLog().empty()) << key;
     }
 }
+
+// Every page of the registry opens from its menu key with its own title in the title bar.
+class RegisteredPageKey : public ::testing::TestWithParam<RegisteredPage> {};
+
+TEST_P(RegisteredPageKey, OpensThePageWithItsTitle)
+{
+    const PageRecord& page = GetParam().record;
+    HeadlessRun opened("wait:0.5 " + std::to_string(page.menuChoice) + " wait:1");
+    opened.run();
+    HeadlessRun title("");
+    title.startUpOnly();
+    title.platform.fillBox(0, 0, 639, 16, 0);
+    layout::fill(title.platform, layout::titleBar, title.program.colBar);
+    title.program.drawKitLine(page.title);
+    for (int y = 1; y <= 15; ++y)
+        for (int x = 1; x <= 638; ++x)
+            ASSERT_EQ(opened.pixel(x, y), title.pixel(x, y)) << page.name << " at (" << x << ", " << y << ")";
+    EXPECT_TRUE(opened.backend.toneLog().empty()) << page.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Menu, RegisteredPageKey, ::testing::ValuesIn(pageRegistry),
+                         [](const auto& info) { return std::string(info.param.record.name); });
 
 } // namespace
 } // namespace tastmod::test
