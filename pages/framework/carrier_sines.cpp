@@ -1,8 +1,8 @@
 #include "pages/framework/carrier_sines.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
+#include <cstring>
 
 namespace tastmod {
 
@@ -11,8 +11,8 @@ const CarrierSines::Run& CarrierSines::run(const Key& key)
     // Keys compare bit for bit: 0 and -0, or two different NaNs, are different runs.
     const float fields[7] = {key.pi, key.step, key.tFrom, key.tTo, key.period, key.phase, key.extraPhase};
     std::uint32_t bits[7];
-    for (std::size_t i = 0; i < 7; ++i)
-        bits[i] = std::bit_cast<std::uint32_t>(fields[i]);
+    static_assert(sizeof bits == sizeof fields);
+    std::memcpy(bits, fields, sizeof bits);
     for (const Entry& e : entries_)
         if (std::equal(bits, bits + 7, e.bits))
             return e.run;
