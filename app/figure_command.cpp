@@ -40,7 +40,7 @@ constexpr int maxFigureDpi = 10000;
 
 struct FigureRequest {
     std::vector<const FigurePage*> pages;
-    std::vector<const FigureScheme*> schemes;
+    std::vector<const SchemeEntry*> schemes;
     std::optional<FigureSignals> signals;
     bool prepared = false;
     const FigureExercise* exercise = &figureExercises.front();
@@ -153,12 +153,12 @@ std::optional<FigureRequest> parseFigureArguments(const std::vector<std::string>
     // Every page in every scheme, unless a scheme is named.
     std::string schemeName = scheme.value_or(*page == "all" ? "all" : "white");
     if (schemeName == "all") {
-        for (const auto& s : figureSchemes)
+        for (const auto& s : colourSchemes)
             request.schemes.push_back(&s);
-    } else if (const FigureScheme* s = findByName(figureSchemes, schemeName)) {
+    } else if (const SchemeEntry* s = findByName(colourSchemes, schemeName)) {
         request.schemes.push_back(s);
     } else {
-        error = "figure: no scheme '" + schemeName + "'; the schemes are " + namesOf(figureSchemes) + " and all";
+        error = "figure: no scheme '" + schemeName + "'; the schemes are " + namesOf(colourSchemes) + " and all";
         return std::nullopt;
     }
     if (signals) {
@@ -265,7 +265,7 @@ int runFigureCommand(const std::vector<std::string>& args, std::ostream& out, st
     }
 
     for (const FigurePage* page : request->pages) {
-        for (const FigureScheme* scheme : request->schemes) {
+        for (const SchemeEntry* scheme : request->schemes) {
             FigureShot shot;
             shot.page = page;
             shot.scheme = scheme;

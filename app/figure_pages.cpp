@@ -31,12 +31,13 @@ std::optional<FigureSignals> parseFigureSignals(std::string_view text)
     return FigureSignals{std::string(a), std::string(b)};
 }
 
-std::string figureScript(const FigurePage& page, const FigureScheme& scheme,
+std::string figureScript(const FigurePage& page, const SchemeEntry& scheme,
                          const std::optional<FigureSignals>& signals, bool prepared)
 {
     std::string script;
-    if (!scheme.colourMenuKey.empty())
-        script += "f wait:1 " + std::string(scheme.colourMenuKey) + " wait:1 ";
+    // The program starts in its first scheme; any other is chosen in the colour menu.
+    if (scheme.key != startScheme.key)
+        script += "f wait:1 " + (scheme.key == "\x0d" ? std::string("Enter") : std::string(scheme.key)) + " wait:1 ";
     if (!page.demonstration) {
         script += page.keys + " wait:1";
         return script;

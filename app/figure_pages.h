@@ -1,6 +1,9 @@
 #pragma once
 // What a figure shows: a screen of the program (reached by keys on the headless runner, so the
-// picture is the program's own to the pixel) in one of the five colour schemes.
+// picture is the program's own to the pixel) in one of the five colour schemes of the
+// colour menu's table.
+#include "shell/colour_schemes.h"
+
 #include <array>
 #include <optional>
 #include <string>
@@ -23,20 +26,6 @@ inline constexpr double pageBlinkHalfSeconds = 9 / 18.2065;
 // The menu, the demonstration pages of the page registry in menu order, and the two notes screens.
 const std::vector<FigurePage>& figurePages();
 
-struct FigureScheme {
-    std::string_view name;
-    // The key that selects it in the colour menu; empty for the scheme the program starts in.
-    std::string_view colourMenuKey;
-};
-
-inline constexpr std::array<FigureScheme, 5> figureSchemes{{
-    {"white", ""},          // white background, otherwise in colour (the program's default)
-    {"full", "Enter"},      // full colour
-    {"black", "f"},         // black background, otherwise in colour
-    {"print", "s"},         // printing colours, black on white
-    {"print-inverse", "w"}, // printing colours, white on black
-}};
-
 struct FigureSignals {
     std::string a, b;   // eight '0' and '1' each
 };
@@ -46,7 +35,7 @@ std::optional<FigureSignals> parseFigureSignals(std::string_view text);
 
 // The key script that makes the figure. Without signals, sixteen 0 bits are typed and cursor
 // up renews both signals with random bits seeded from the clock, so the start time fixes them.
-std::string figureScript(const FigurePage& page, const FigureScheme& scheme,
+std::string figureScript(const FigurePage& page, const SchemeEntry& scheme,
                          const std::optional<FigureSignals>& signals, bool prepared);
 
 } // namespace tastmod

@@ -48,7 +48,7 @@ void BM_FigureInProcess(benchmark::State& state)
 {
     const FigurePage& p = page(state);
     state.SetLabel(p.name);
-    std::string keys = figureScript(p, figureSchemes[3], FigureSignals{"01101001", "10010110"}, p.demonstration);
+    std::string keys = figureScript(p, colourSchemes[3], FigureSignals{"01101001", "10010110"}, p.demonstration);
     for (auto _ : state) {
         HeadlessProgram run(keys);
         run.run();

@@ -9,7 +9,7 @@ void Shell::startUp()
 {
     fillNoteTable();
     s.pi = 3.1415927f;
-    schemeWhiteBackground();
+    s.scheme = startScheme.roles;
     sys.kitInit();
     sys.kitDefineFont(31, kitFont31());
     sys.kitDefineFont(32, kitFont32());

@@ -22,11 +22,6 @@ public:
     void menuLoop();
 
     // --- Colour schemes and colour menu -----------------------------------------------------
-    void schemeFullColour();
-    void schemePrintBlackOnWhite();
-    void schemePrintWhiteOnBlack();
-    void schemeBlackBackground();
-    void schemeWhiteBackground();
     [[noreturn]] void colourMenu();
 
     // --- Menu screen ------------------------------------------------------------------------

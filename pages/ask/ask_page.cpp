@@ -3,6 +3,9 @@
 #include "pages/ask/ask_page.h"
 
 namespace tastmod {
+
+using enum ColourRole;
+
 namespace {
 
 // The ASK page has row C and the zero line of the DCF77 curve below the rows of A and B.
@@ -13,7 +16,7 @@ constexpr float askGridLines[] = {399, 427};
 constinit const PageRecord askRecord{
     .menuChoice = 1,
     .name = "ask",
-    .title = {110, 2, &ColourScheme::colForeground, 31, 1,
+    .title = {110, 2, colForeground, 31, 1,
               ">>>     verschiedene Amplitudentastungen ASK      <<<"},
     .phasorsLabel = true,
     .extraGridLines = askGridLines,

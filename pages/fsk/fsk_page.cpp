@@ -4,12 +4,14 @@
 
 namespace tastmod {
 
+using enum ColourRole;
+
 // The FSK page shows its V.23 table where the other pages have "Zeigerbilder:", and has no rows or
 // curves below those of A and B.
 constinit const PageRecord fskRecord{
     .menuChoice = 2,
     .name = "fsk",
-    .title = {25, 2, &ColourScheme::colForeground, 31, 1,
+    .title = {25, 2, colForeground, 31, 1,
               ">>>       Frequenzumtastung FSK am Beispiel des Modems V.23 nach CCITT-Norm      <<<"},
     .phasorsLabel = false,
     .extraGridLines = {},

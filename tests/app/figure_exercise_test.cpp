@@ -28,7 +28,7 @@ Screen shotOf(std::string_view pageName, PictureParts parts)
 {
     FigureShot shot;
     shot.page = &page(pageName);
-    shot.scheme = &figureSchemes.front();   // white
+    shot.scheme = &colourSchemes.front();   // white
     shot.signals = FigureSignals{"01101001", "10010110"};
     shot.prepared = true;
     shot.parts = parts;

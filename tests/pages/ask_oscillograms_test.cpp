@@ -29,7 +29,7 @@ PixelSet ookCurve(std::string_view bits)
     StartedProgram run;
     run.program.pcmA = pcm(bits);
     run.program.page<AskPage>().drawOokOscillogram();
-    return pixelsOf(run.screen, 0, 218, 639, 340, run.program.colSignalA);
+    return pixelsOf(run.screen, 0, 218, 639, 340, run.program.colour(colSignalA));
 }
 
 PixelSet binaryAskCurve(std::string_view bits)
@@ -37,7 +37,7 @@ PixelSet binaryAskCurve(std::string_view bits)
     StartedProgram run;
     run.program.pcmB = pcm(bits);
     run.program.page<AskPage>().drawBinaryAskOscillogram();
-    return pixelsOf(run.screen, 0, 300, 639, 420, run.program.colSignalB);
+    return pixelsOf(run.screen, 0, 300, 639, 420, run.program.colour(colSignalB));
 }
 
 TEST(OokOscillogram, ZerosAreAStraightLineOnTheBaseLine)

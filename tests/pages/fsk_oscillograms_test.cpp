@@ -35,7 +35,7 @@ PixelSet forwardCurve(std::string_view bits)
     StartedProgram run("wait:600", 2);
     run.program.pcmA = pcm(bits);
     run.program.page<FskPage>().drawFskOscillogramA();
-    return pixelsOf(run.screen, 0, 218, 639, 330, run.program.colSignalA);
+    return pixelsOf(run.screen, 0, 218, 639, 330, run.program.colour(colSignalA));
 }
 
 PixelSet backCurve(std::string_view bits)
@@ -43,7 +43,7 @@ PixelSet backCurve(std::string_view bits)
     StartedProgram run("wait:600", 2);
     run.program.pcmB = pcm(bits);
     run.program.page<FskPage>().drawFskOscillogramB();
-    return pixelsOf(run.screen, 0, 300, 639, 420, run.program.colSignalB);
+    return pixelsOf(run.screen, 0, 300, 639, 420, run.program.colour(colSignalB));
 }
 
 struct PeriodCase {
@@ -150,12 +150,12 @@ TEST(FskOscillograms, LeaveTheStateTheNextCurveFinds)
     p.pcmB = pcm("10010110");
     p.page<FskPage>().drawFskOscillogramA();
     EXPECT_EQ(p.cellX, 447);
-    EXPECT_EQ(run.platform.foregroundColour(), p.colSignalA);
+    EXPECT_EQ(run.platform.foregroundColour(), p.colour(colSignalA));
     EXPECT_EQ(p.carrierPhase, 0);
     EXPECT_EQ(p.carrierAmplitude, 12);
     p.page<FskPage>().drawFskOscillogramB();
     EXPECT_EQ(p.cellX, 447);
-    EXPECT_EQ(run.platform.foregroundColour(), p.colSignalB);
+    EXPECT_EQ(run.platform.foregroundColour(), p.colour(colSignalB));
     // Eight half turns, added one by one in single precision.
     EXPECT_FLOAT_EQ(p.carrierPhase, 8 * p.pi);
 }
@@ -176,7 +176,7 @@ TEST(FskOscillograms, RedrawingTheSameBitsGivesTheSamePixelsWhateverWasLeft)
     p.carrierAmplitude = 5;
     p.fskPeriod = 3.1f;
     p.cellX = 200;
-    run.platform.setColours(p.colSignalC);
+    run.platform.setColours(p.colour(colSignalC));
     // Each curve sets up all it uses, so the order does not matter either.
     p.page<FskPage>().drawFskOscillogramB();
     p.page<FskPage>().drawFskOscillogramA();

@@ -87,7 +87,7 @@ inline void expectUnbroken(const PixelSet& pixels)
 }
 
 // The menu's dividing line above its lower box runs across the whole screen.
-inline bool menuShown(const HeadlessRun& run) { return run.count(0, 341, 639, 341, run.program.colForeground) == 640; }
+inline bool menuShown(const HeadlessRun& run) { return run.count(0, 341, 639, 341, run.program.colour(colForeground)) == 640; }
 
 // Everything above the box that a renewal wipes and right of it.
 inline bool sameOutsideTheSignalArea(const Screen& a, const Screen& b)
