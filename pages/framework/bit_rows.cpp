@@ -49,9 +49,8 @@ void PageFramework::drawPcmBit0()
     // A "?" left by the entry prompt goes first, then the digit.
     sys.kitTextAt(s.labelX, s.labelY, s.colour(colBackground), 35, 1, "?");
     sys.kitTextAt(s.labelX, s.labelY, s.colBitZero, 35, 1, s.bitText);
-    const float endX = s.cellX + cellWidth;
-    for (float x = s.cellX; x <= endX; x += 1)
-        sys.setPixel(x, s.lowY, s.colBitZero);
+    // The 0-line, cellX to cellX + 54, as one row fill: the cells lie on whole pixels.
+    sys.fillBox(s.cellX, s.lowY, s.cellX + cellWidth, s.lowY, s.colBitZero);
     s.cellX += cellWidth;
     s.labelX += cellWidth;
 }
