@@ -1,12 +1,15 @@
 // The browser version's figures, in headless Chromium (Debian's, driven by playwright-core):
 //   size         the page, raw and gzipped (gzip -9);
 //   first frame  milliseconds from opening the page (navigation start) to the first picture on the
-//                canvas, the whole menu; median and range over several openings;
+//                canvas, the whole menu, against a blank canvas page served the same way that puts
+//                one 640 x 480 picture on its canvas as soon as its script runs: the two opened in
+//                turn, median of each and median of the ratio pair by pair;
 //   idle         CPU while the program waits for a key: the menu (its prompt blinks every 0.2 s)
 //                and the general notes (F1; a key poll that sleeps). Two figures each: the tab's
 //                main thread (Chromium's TaskDuration) and all of Chromium's processes together
 //                (utime + stime from /proc), as a share of one core.
-// Targets: at most 300 KiB gzipped, first frame within 300 ms, idle within a few percent of a core.
+// Targets: at most 110 KiB gzipped, a first frame within twice the blank page's, idle within a few
+// percent of a core.
 // Usage: node bench/web_bench.mjs [PAGE.html] [SECONDS]   (default build-web/tastmod.html, 10 s)
 // Needs: ./web.sh test (chromium, playwright-core in tests/web/node_modules).
 import fs from 'node:fs';
@@ -20,15 +23,22 @@ const root = path.join(path.dirname(fileURLToPath(import.meta.url)), '..');
 const { chromium } = createRequire(path.join(root, 'tests/web/package.json'))('playwright-core');
 const pagePath = process.argv[2] || path.join(root, 'build-web/tastmod.html');
 const seconds = Number(process.argv[3] || 10);
-const openings = 9;
+const openings = 15;
 
 const html = fs.readFileSync(pagePath);
 const kib = (n) => `${(n / 1024).toFixed(1)} KiB`;
 console.log(`size: ${kib(html.length)} raw, ${kib(zlib.gzipSync(html, { level: 9 }).length)} gzipped`);
 
-const server = createServer((_, response) => {
+// The yardstick: a canvas page with nothing to load that draws one picture at once.
+const blank = Buffer.from(`<!doctype html><html><head><meta charset="utf-8"><title>blank</title></head><body>
+<canvas id="screen" width="640" height="480"></canvas>
+<script>
+  const context = document.getElementById('screen').getContext('2d');
+  context.putImageData(new ImageData(640, 480), 0, 0);
+</script></body></html>`);
+const server = createServer((request, response) => {
     response.writeHead(200, { 'content-type': 'text/html; charset=utf-8' });
-    response.end(html);
+    response.end(request.url === '/blank' ? blank : html);
 });
 await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
 const url = `http://127.0.0.1:${server.address().port}/`;
@@ -41,8 +51,7 @@ const browser = await chromium.launch({
 });
 
 // --- First frame ---------------------------------------------------------------------------------
-const times = [];
-for (let i = 0; i < openings; ++i) {
+async function firstFrame(address) {
     const page = await browser.newPage({ viewport: { width: 1400, height: 1100 } });
     await page.addInitScript(() => {
         const put = CanvasRenderingContext2D.prototype.putImageData;
@@ -51,15 +60,23 @@ for (let i = 0; i < openings; ++i) {
             return put.apply(this, arguments);
         };
     });
-    await page.goto(url);
+    await page.goto(address);
     const first = await (await page.waitForFunction(() => window.firstFrame, null, { timeout: 10000 })).jsonValue();
-    if (first.rows !== 480)
-        console.log(`  opening ${i}: the first picture had ${first.rows} rows, not the whole screen`);
-    times.push(first.ms);
     await page.close();
+    if (first.rows !== 480)
+        console.log(`  ${address}: the first picture had ${first.rows} rows, not the whole screen`);
+    return first.ms;
 }
-times.sort((a, b) => a - b);
-console.log(`first frame: median ${times[openings >> 1].toFixed(0)} ms (${times[0].toFixed(0)} to ${times.at(-1).toFixed(0)} ms, ${openings} openings)`);
+const median = (values) => [...values].sort((a, b) => a - b)[values.length >> 1];
+const ours = [], blanks = [], ratios = [];
+for (let i = 0; i < openings; ++i) {
+    const a = await firstFrame(url), b = await firstFrame(url + 'blank');
+    ours.push(a), blanks.push(b), ratios.push(a / b);
+}
+const range = (values) => `${Math.min(...values).toFixed(0)} to ${Math.max(...values).toFixed(0)} ms`;
+console.log(`first frame: median ${median(ours).toFixed(0)} ms (${range(ours)}); blank canvas page ` +
+            `${median(blanks).toFixed(0)} ms (${range(blanks)}); ratio, pair by pair: median ` +
+            `${median(ratios).toFixed(2)} (${openings} pairs, opened in turn)`);
 
 // --- Idle CPU --------------------------------------------------------------------------------------
 // utime + stime, in clock ticks (100 a second), of every process under this one: Chromium's.
