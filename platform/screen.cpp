@@ -118,14 +118,19 @@ void Screen::setRun(const float* xs, const float* ys, std::size_t count, const R
 
 void Screen::clear()
 {
-    std::fill(pixels_.begin(), pixels_.end(), std::uint8_t{0});
-    ++changes_;
+    // Start-up and the menu clear a screen that is clear already; only a drawn one is wiped.
+    if (changes_ != clearAt_)
+        std::fill(pixels_.begin(), pixels_.end(), std::uint8_t{0});
+    clearAt_ = ++changes_;
 }
 
 void Screen::setBackgroundValue(int value)
 {
+    const bool clear = changes_ == clearAt_;
     backgroundValue_ = value & 63;
     ++changes_;
+    if (clear)
+        clearAt_ = changes_;
 }
 
 std::array<Rgb, 16> Screen::palette() const

@@ -63,6 +63,7 @@ private:
     std::vector<std::uint8_t> pixels_;
     int backgroundValue_ = 0;
     std::uint64_t changes_ = 1;
+    std::uint64_t clearAt_ = 1;   // the change count when every pixel was last 0
 };
 
 } // namespace tastmod
