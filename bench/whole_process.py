@@ -69,7 +69,8 @@ def main():
         print("| %s | %.2f ms | %.2f ms | %.2f |" % (name, a, b, ratio))
 
     print()
-    print("| paired, %d renewals against none, %d rounds, CPU | a renewal (goal 0.08 ms) |" % (args.renewals, args.rounds))
+    print("| paired, %d renewals against none, %d rounds, CPU | a renewal (goal 0.08 ms) |"
+          % (args.renewals, args.rounds))
     print("|---|---|")
     for page, key in OPENING.items():
         opened = "%s wait:1 01101001 wait:3 10010110 wait:5" % key
@@ -91,7 +92,8 @@ def main():
         a, b, pairs = paired([tastmod, "figure", page, "--signals", SIGNALS, "-o", png],
                              [sys.executable, peer, page, png] + SIGNALS.split(","), args.rounds)
         ratio = statistics.median(y / x for x, y in pairs if x > 0)
-        print("| %s page: three oscillograms, keys to PNG | %.1f ms | %.0f ms | 1/%.0f |" % (page.upper(), a, b, ratio))
+        print("| %s page: three oscillograms, keys to PNG | %.1f ms | %.0f ms | 1/%.0f |"
+              % (page.upper(), a, b, ratio))
 
     cpu_cases = [
         ("`tastmod figure ask --scale 4` (2560 x 1920)",

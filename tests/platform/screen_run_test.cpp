@@ -70,5 +70,27 @@ TEST(ScreenRun, CountsOneChangeForTheWholeRun)
     EXPECT_EQ(screen.changeCount(), before + 1) << "an empty run changes nothing";
 }
 
+TEST(ScreenClear, WipesWhateverWasDrawnSinceTheScreenWasLastClear)
+{
+    Screen screen;
+    const std::vector<std::uint8_t> blank(static_cast<std::size_t>(Screen::width * Screen::height), 0);
+    const float xs[] = {3, 4}, ys[] = {5, 5};
+    const std::uint8_t row[] = {1, 2, 3};
+    int drawings = 0;
+    for (auto draw : std::initializer_list<void (*)(Screen&, const float*, const float*, const std::uint8_t*)>{
+             [](Screen& s, const float*, const float*, const std::uint8_t*) { s.set(10, 10, 4); },
+             [](Screen& s, const float*, const float*, const std::uint8_t*) { s.fill(0, 0, 5, 5, 2); },
+             [](Screen& s, const float*, const float*, const std::uint8_t* r) { s.writeRow(7, 8, r, 3); },
+             [](Screen& s, const float* x, const float* y, const std::uint8_t*) { s.setRun(x, y, 2, {3, 5, 4, 5}, 9); },
+         }) {
+        screen.clear();
+        screen.setBackgroundValue(++drawings);   // the background value is no pixel
+        draw(screen, xs, ys, row);
+        EXPECT_NE(screen.pixels(), blank) << "drawing " << drawings;
+        screen.clear();
+        EXPECT_EQ(screen.pixels(), blank) << "drawing " << drawings;
+    }
+}
+
 } // namespace
 } // namespace tastmod::test
