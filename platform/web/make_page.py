@@ -3,10 +3,10 @@
 
     make_page.py PAGE_TEMPLATE PROGRAM_JS PROGRAM_WASM OUT_HTML
 
-The template's {{{ SCRIPT }}} becomes the WebAssembly in base64 in a script element that the
-browser does not run (type application/octet-stream: it is kept as text, not parsed as
-JavaScript), followed by the program's JavaScript. The page's loader decodes the text in one
-native call and compiles the module from the bytes (see page.html).
+The template's {{{ WASM }}} becomes the WebAssembly in base64 (inside a script element of the
+template that the browser does not run, type application/octet-stream) and its {{{ SCRIPT }}} the
+program's JavaScript in a script element. The page's loader decodes the text in one native call
+and compiles the module while the browser reads the rest of the page (see page.html).
 """
 import base64
 import os
@@ -21,13 +21,12 @@ def main():
         program = f.read()
     with open(wasm_path, "rb") as f:
         wasm = base64.b64encode(f.read()).decode("ascii")
-    if template.count("{{{ SCRIPT }}}") != 1:
-        sys.exit("make_page.py: the template needs exactly one {{{ SCRIPT }}}")
+    for mark in ("{{{ WASM }}}", "{{{ SCRIPT }}}"):
+        if template.count(mark) != 1:
+            sys.exit("make_page.py: the template needs exactly one " + mark)
     if "</script" in program.lower():
         sys.exit("make_page.py: the program's JavaScript contains </script")
-    script = ('<script type="application/octet-stream" id="program-wasm">' + wasm + "</script>\n"
-              "<script>\n" + program + "\n</script>")
-    page = template.replace("{{{ SCRIPT }}}", script)
+    page = template.replace("{{{ WASM }}}", wasm).replace("{{{ SCRIPT }}}", "<script>\n" + program + "\n</script>")
     with open(out_path + ".tmp", "w", encoding="utf-8") as f:
         f.write(page)
     os.replace(out_path + ".tmp", out_path)

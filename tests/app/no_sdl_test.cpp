@@ -35,7 +35,7 @@ TEST(NoSdl, HeadlessRunsAndHelpLoadNoWindowLibraries)
     };
     for (const std::string& command : commands) {
         std::string log = loadedLibraries(command);
-        EXPECT_NE(log.find("libc.so"), std::string::npos) << "the loader's log is there: " << command << "\n" << log;
+        EXPECT_NE(log.find("libpng16"), std::string::npos) << "the loader's log is there: " << command << "\n" << log;
         for (const char* library : {"libSDL2", "libX11", "libwayland", "libpulse", "libasound", "libdbus"})
             EXPECT_EQ(log.find(library), std::string::npos) << library << " loaded by " << command;
     }
