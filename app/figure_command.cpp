@@ -1,15 +1,18 @@
 #include "app/figure_command.h"
 
+#include "app/command_line.h"
 #include "app/figure_blink.h"
 #include "app/figure_pages.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/png_image.h"
+#include "platform/headless/quoting.h"
 #include "platform/platform.h"
 #include "app/program.h"
 
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <new>
 #include <ostream>
 
 namespace tastmod {
@@ -29,16 +32,6 @@ const char* const figureUsageText =
 namespace {
 
 namespace fs = std::filesystem;
-
-struct FigureRequest {
-    std::vector<const FigurePage*> pages;
-    std::vector<const FigureScheme*> schemes;
-    std::optional<FigureSignals> signals;
-    bool prepared = false;
-    int scale = 1;
-    double startOfDaySeconds = 0;
-    std::string output;
-};
 
 double secondsSinceMidnightNow()
 {
@@ -66,7 +59,8 @@ std::string namesOf(const Table& table)
     return names;
 }
 
-// Returns nullopt and sets `error` to one line on a usage error; `help` for --help.
+} // namespace
+
 std::optional<FigureRequest> parseFigureArguments(const std::vector<std::string>& args, bool& help,
                                                   std::string& error)
 {
@@ -111,7 +105,7 @@ std::optional<FigureRequest> parseFigureArguments(const std::vector<std::string>
         } else if (arg == "-o" || arg == "--output") {
             ok = value(output);
         } else if (arg.rfind("-", 0) == 0 || page) {
-            error = "figure: unexpected argument '" + args[i] + "' (see tastmod figure --help)";
+            error = "figure: unexpected argument " + quotedText(args[i]) + " (see tastmod figure --help)";
             return std::nullopt;
         } else {
             page = arg;
@@ -130,7 +124,7 @@ std::optional<FigureRequest> parseFigureArguments(const std::vector<std::string>
     } else if (const FigurePage* p = findByName(figurePages, *page)) {
         request.pages.push_back(p);
     } else {
-        error = "figure: no page '" + *page + "'; the pages are " + namesOf(figurePages) + " and all";
+        error = "figure: no page " + quotedText(*page) + "; the pages are " + namesOf(figurePages) + " and all";
         return std::nullopt;
     }
     // Every page in every scheme, unless a scheme is named.
@@ -141,13 +135,14 @@ std::optional<FigureRequest> parseFigureArguments(const std::vector<std::string>
     } else if (const FigureScheme* s = findByName(figureSchemes, schemeName)) {
         request.schemes.push_back(s);
     } else {
-        error = "figure: no scheme '" + schemeName + "'; the schemes are " + namesOf(figureSchemes) + " and all";
+        error = "figure: no scheme " + quotedText(schemeName) + "; the schemes are " + namesOf(figureSchemes) + " and all";
         return std::nullopt;
     }
     if (signals) {
         request.signals = parseFigureSignals(*signals);
         if (!request.signals) {
-            error = "figure: --signals takes two groups of eight 0 or 1, as 10110010,01101100, not '" + *signals + "'";
+            error = "figure: --signals takes two groups of eight 0 or 1, as 10110010,01101100, not " +
+                    quotedText(*signals);
             return std::nullopt;
         }
     }
@@ -157,19 +152,18 @@ std::optional<FigureRequest> parseFigureArguments(const std::vector<std::string>
         return std::nullopt;
     }
     if (scale) {
-        char* end = nullptr;
-        long k = std::strtol(scale->c_str(), &end, 10);
-        if (scale->empty() || *end != '\0' || k < 1 || k > 8) {
-            error = "figure: --scale takes a whole number from 1 to 8, not '" + *scale + "'";
+        auto k = parseWholeNumber(*scale, 1, 8);
+        if (!k) {
+            error = "figure: --scale takes a whole number from 1 to 8, not " + quotedText(*scale);
             return std::nullopt;
         }
-        request.scale = static_cast<int>(k);
+        request.scale = *k;
     }
     request.startOfDaySeconds = secondsSinceMidnightNow();
     if (startTime) {
         auto t = parseStartTime(*startTime);
         if (!t) {
-            error = "figure: --start-time takes HH:MM:SS, not '" + *startTime + "'";
+            error = "figure: --start-time takes HH:MM:SS, not " + quotedText(*startTime);
             return std::nullopt;
         }
         request.startOfDaySeconds = *t;
@@ -181,6 +175,8 @@ std::optional<FigureRequest> parseFigureArguments(const std::vector<std::string>
     request.output = *output;
     return request;
 }
+
+namespace {
 
 // Runs the program on the headless runner until the script ends; nullopt if it failed.
 bool runToFigure(const std::string& text, double startOfDaySeconds, Screen& screen, std::string& error)
@@ -197,6 +193,8 @@ bool runToFigure(const std::string& text, double startOfDaySeconds, Screen& scre
         if (e.status != 0)
             error = "the program ended with status " + std::to_string(e.status);
         return e.status == 0;
+    } catch (const std::bad_alloc&) {
+        throw;   // said as such by the caller
     } catch (const std::exception& e) {
         error = std::string("internal error: ") + e.what();
         return false;
@@ -213,26 +211,32 @@ int runFigureCommand(const std::vector<std::string>& args, std::ostream& out, st
     auto request = parseFigureArguments(args, help, error);
     if (help) {
         out << figureUsageText;
-        return 0;
+        out.flush();
+        if (out)
+            return 0;
+        err << "tastmod: cannot write the help text to standard output\n";
+        return 1;
     }
     if (!request) {
         err << "tastmod: " << error << '\n';
         return 2;
     }
 
-    // Several figures go into a folder; so does one figure whose -o is a folder.
+    // Several figures go into a folder; so does one figure whose -o is a folder or ends with a
+    // slash, which asks for the folder to be made.
     std::error_code ec;
     bool several = request->pages.size() * request->schemes.size() > 1;
-    bool intoFolder = several || fs::is_directory(request->output, ec);
-    if (intoFolder) {
-        bool namedAsFolder = request->output.back() == '/';
-        if (!fs::is_directory(request->output, ec) && !(namedAsFolder && fs::create_directories(request->output, ec))) {
-            if (!namedAsFolder) {
-                err << "tastmod: figure: several figures need a folder for -o, and " << request->output
-                    << " is none (end it with / to have it made)\n";
-                return 2;
-            }
-            err << "tastmod: cannot make the folder " << request->output << ": " << ec.message() << '\n';
+    bool namedAsFolder = request->output.back() == '/';
+    bool intoFolder = several || namedAsFolder || fs::is_directory(request->output, ec);
+    if (intoFolder && !fs::is_directory(request->output, ec)) {
+        if (!namedAsFolder) {
+            err << "tastmod: figure: several figures need a folder for -o, and " << quotedText(request->output)
+                << " is none (end it with / to have it made)\n";
+            return 2;
+        }
+        if (!fs::create_directories(request->output, ec) && !fs::is_directory(request->output)) {
+            err << "tastmod: cannot make the folder " << quotedText(request->output) << ": "
+                << (ec ? ec.message() : std::string("a file of that name is in the way")) << '\n';
             return 1;
         }
     }
@@ -247,21 +251,27 @@ int runFigureCommand(const std::vector<std::string>& args, std::ostream& out, st
             std::vector<std::string> moments = {""};
             if (page->demonstration && !prepared)
                 moments.push_back(" wait:" + std::to_string(pageBlinkHalfSeconds));
-            for (const std::string& later : moments) {
-                Screen candidate;
-                if (!runToFigure(script + later, request->startOfDaySeconds, candidate, error)) {
-                    err << "tastmod: figure " << page->name << ": " << error << '\n';
-                    return 1;
-                }
-                if (later.empty() || showsMoreOfTheBlink(candidate, screen))
-                    screen = candidate;
-            }
             std::string path = request->output;
             if (intoFolder)
                 path = (fs::path(request->output) / (std::string(page->name) + "-" + std::string(scheme->name) + ".png"))
                            .string();
-            if (!writePng(screenImage(screen, request->scale), path, error)) {
-                err << "tastmod: " << error << '\n';
+            try {
+                for (const std::string& later : moments) {
+                    Screen candidate;
+                    if (!runToFigure(script + later, request->startOfDaySeconds, candidate, error)) {
+                        err << "tastmod: figure " << page->name << ": " << error << '\n';
+                        return 1;
+                    }
+                    if (later.empty() || showsMoreOfTheBlink(candidate, screen))
+                        screen = candidate;
+                }
+                if (!writePng(screenImage(screen, request->scale), path, error)) {
+                    err << "tastmod: " << error << '\n';
+                    return 1;
+                }
+            } catch (const std::bad_alloc&) {
+                err << "tastmod: not enough memory for the figure " << quotedText(path) << " (" << page->name
+                    << ", " << scheme->name << ", scale " << request->scale << ")\n";
                 return 1;
             }
         }

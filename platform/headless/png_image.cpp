@@ -1,12 +1,14 @@
 #include "platform/headless/png_image.h"
 
 #include "platform/headless/png_writer.h"
+#include "platform/headless/quoting.h"
 
 #include <png.h>
 #include <zlib.h>
 
 #include <algorithm>
 #include <csetjmp>
+#include <new>
 
 namespace tastmod {
 namespace {
@@ -14,7 +16,11 @@ namespace {
 void appendBytes(png_structp png, png_bytep data, png_size_t length)
 {
     auto* out = static_cast<std::string*>(png_get_io_ptr(png));
-    out->append(reinterpret_cast<const char*>(data), length);
+    try {
+        out->append(reinterpret_cast<const char*>(data), length);
+    } catch (const std::bad_alloc&) {
+        png_error(png, "out of memory");   // no exception may pass through libpng's C frames
+    }
 }
 
 void noFlush(png_structp) {}
@@ -101,7 +107,7 @@ bool writePng(const IndexedImage& image, const std::string& path, std::string& e
 {
     std::string bytes = encodePng(image);
     if (bytes.empty()) {
-        error = "cannot write " + path + ": PNG encoding failed";
+        error = "cannot write " + quotedText(path) + ": PNG encoding failed";
         return false;
     }
     return writeTextFile(path, bytes, error);
