@@ -4,7 +4,9 @@
 //   tastmod figure PAGE [--signals A,B] [--scheme NAME] [--prepared] [--scale K]
 //                       [--start-time HH:MM:SS] -o FILE.png
 // PAGE or NAME "all" makes several figures in one run, into the folder -o names.
+#include "app/figure_exercises.h"
 #include "app/figure_pages.h"
+#include "app/figure_panels.h"
 
 #include <iosfwd>
 #include <optional>
@@ -15,13 +17,18 @@ namespace tastmod {
 
 extern const char* const figureUsageText;
 
+inline constexpr int maxFigureDpi = 10000;
+
 // What one figure command asks for.
 struct FigureRequest {
     std::vector<const FigurePage*> pages;
-    std::vector<const FigureScheme*> schemes;
+    std::vector<const SchemeEntry*> schemes;
     std::optional<FigureSignals> signals;
     bool prepared = false;
+    const FigureExercise* exercise = &figureExercises.front();
+    const FigurePanel* panel = nullptr;
     int scale = 1;
+    int dpi = 0;   // 0: the screen prints 16 cm wide
     double startOfDaySeconds = 0;   // the clock now unless --start-time gives it
     std::string output;
 };
