@@ -68,6 +68,9 @@ TEST_F(CommandLineTest, ErrorsGiveTheirExitStatusAndOneLine)
         {{"--scale", " 4"}, 2},   // digits only, as for every number
         {{"--scale", "+4"}, 2},
         {{"--scale", "4 "}, 2},
+        {{"--scaling", "soft"}, 2},
+        {{"--scaling", "whole", "--scaling", "whole"}, 2},
+        {{"--headless", "--scaling", "whole"}, 2},
         {{"--headless", "--keys", "wait:1", "--screenshot", blocked}, 1},
         {{"--headless", "--keys", "wait:0.5 shot:" + blocked + " wait:1"}, 1},
         {{"--headless", "--keys", "wait:1", "--tone-log", blocked}, 1},
