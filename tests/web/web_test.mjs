@@ -391,17 +391,28 @@ async function checkLayout(page, what, pictures, size) {
 
 // What the page is before any key: German, titled, its icon inside it, the sound hint showing.
 async function checkPageBasics(page, label) {
-    const got = await page.evaluate(() => ({
-        lang: document.documentElement.lang, title: document.title,
-        icon: document.querySelector('link[rel="icon"]')?.href ?? '',
-        sound: !document.getElementById('sound').hidden,
-    }));
+    // The favicon is a copy of the icon the build draws (build/icons/48/tastmod.png); after a change
+    // of the icon it is made anew with: base64 -w0 build/icons/48/tastmod.png
     const icon = fs.readFileSync(path.join(path.dirname(tastmod), 'icons', '48', 'tastmod.png')).toString('base64');
+    const got = await page.evaluate(async (icon) => {
+        const link = document.querySelector('link[rel="icon"]')?.href ?? '';
+        const pixels = async (url) => {
+            const image = await createImageBitmap(await (await fetch(url)).blob());
+            const canvas = new OffscreenCanvas(image.width, image.height);
+            canvas.getContext('2d').drawImage(image, 0, 0);
+            return [image.width, image.height, ...canvas.getContext('2d').getImageData(0, 0, image.width, image.height).data].join();
+        };
+        return {
+            lang: document.documentElement.lang, title: document.title, dataUri: link.startsWith('data:image/png;base64,'),
+            sameIcon: link.startsWith('data:') && await pixels(link) === await pixels(`data:image/png;base64,${icon}`),
+            sound: !document.getElementById('sound').hidden,
+        };
+    }, icon);
     const problems = [];
     if (got.lang !== 'de' || !got.title.startsWith('Tastmod'))
         problems.push(`lang "${got.lang}", title "${got.title}"`);
-    if (got.icon !== `data:image/png;base64,${icon}`)
-        problems.push(`the favicon is not the built icon (${got.icon.slice(0, 40)}...)`);
+    if (!got.dataUri || !got.sameIcon)
+        problems.push('the favicon is not the built icon as a data: URI');
     if (!got.sound)
         problems.push('no hint that sound starts with the first key');
     problems.length ? fail(`${label}: page: ${problems.join('; ')}`)
