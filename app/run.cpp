@@ -2,6 +2,10 @@
 
 #include "app/command_line.h"
 #include "app/figure_command.h"
+#include "app/sheet_program.h"
+#ifdef TASTMOD_HAVE_SHEET
+#include "app/sheet/sheet_command.h"
+#endif
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/png_writer.h"
 #include "platform/headless/quoting.h"
@@ -132,6 +136,13 @@ int runTastmod(const std::vector<std::string>& args, std::ostream& out, std::ost
     std::signal(SIGXFSZ, SIG_IGN);
     if (!args.empty() && args.front() == "figure")
         return runFigureCommand({args.begin() + 1, args.end()}, out, err);
+    if (!args.empty() && args.front() == "sheet") {
+#ifdef TASTMOD_HAVE_SHEET
+        return runSheetCommand({args.begin() + 1, args.end()}, out, err);
+#else
+        return startSheetProgram(args, err);
+#endif
+    }
     std::string error;
     auto cl = parseCommandLine(args, error);
     if (!cl) {
@@ -140,7 +151,7 @@ int runTastmod(const std::vector<std::string>& args, std::ostream& out, std::ost
     }
     switch (cl->mode) {
     case CommandLine::Mode::Help:
-        return written(out << usageText << '\n' << figureUsageText, "the help text", err);
+        return written(out << usageText << '\n' << figureUsageText << '\n' << sheetUsageText, "the help text", err);
     case CommandLine::Mode::Version:
         return written(out << "tastmod " << TASTMOD_VERSION << '\n', "the version", err);
     case CommandLine::Mode::Headless:

@@ -1,8 +1,8 @@
 # Installing like a desktop program, and the Debian package.
 #   cmake --install build        the programs, the .desktop entry, the icon, the man page
 #   cpack -G DEB (in build/)     a .deb with the runtime packages of SDL2 and libpng as dependencies
-# tastmod goes to bin/, tastmod-window (the only program that loads SDL) to libexec/tastmod/,
-# where tastmod finds it relative to itself.
+# tastmod goes to bin/, tastmod-window (the only program that loads SDL) and tastmod-sheet (the
+# only one that links cairo) to libexec/tastmod/, where tastmod finds them relative to itself.
 
 # The icon is drawn by the program's own primitives at build time.
 add_executable(tastmod_icon desktop/make_icon.cpp desktop/icon_picture.cpp)
@@ -22,6 +22,7 @@ add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/man/tastmod.1.gz
 add_custom_target(tastmod_desktop_files ALL DEPENDS ${TASTMOD_ICONS} ${CMAKE_BINARY_DIR}/man/tastmod.1.gz)
 
 install(TARGETS tastmod RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS tastmod-sheet RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/tastmod)
 if(TASTMOD_WITH_SDL)
   install(TARGETS tastmod-window RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/tastmod)
 endif()
