@@ -1,6 +1,6 @@
 #pragma once
 // The command line:
-//   tastmod [--scale N] [--fullscreen] [--mute]
+//   tastmod [--scale N] [--scaling sharp|whole] [--fullscreen] [--mute]
 //   tastmod --headless [--start-time HH:MM:SS] [--keys SCRIPT | --keys-file FILE] [--screenshot FILE] [--tone-log FILE]
 //   tastmod --help | --version
 #include <optional>
@@ -14,6 +14,7 @@ struct CommandLine {
     Mode mode = Mode::Window;
     // window
     int scale = 0;
+    bool wholeScaling = false;   // --scaling whole: whole factors only
     bool fullscreen = false;
     bool mute = false;
     // headless

@@ -40,7 +40,7 @@ constexpr int maxFigureDpi = 10000;
 
 struct FigureRequest {
     std::vector<const FigurePage*> pages;
-    std::vector<const FigureScheme*> schemes;
+    std::vector<const SchemeEntry*> schemes;
     std::optional<FigureSignals> signals;
     bool prepared = false;
     const FigureExercise* exercise = &figureExercises.front();
@@ -138,27 +138,27 @@ std::optional<FigureRequest> parseFigureArguments(const std::vector<std::string>
     }
 
     if (!page) {
-        error = "figure: which PAGE? " + namesOf(figurePages) + " or all";
+        error = "figure: which PAGE? " + namesOf(figurePages()) + " or all";
         return std::nullopt;
     }
     if (*page == "all") {
-        for (const auto& p : figurePages)
+        for (const auto& p : figurePages())
             request.pages.push_back(&p);
-    } else if (const FigurePage* p = findByName(figurePages, *page)) {
+    } else if (const FigurePage* p = findByName(figurePages(), *page)) {
         request.pages.push_back(p);
     } else {
-        error = "figure: no page '" + *page + "'; the pages are " + namesOf(figurePages) + " and all";
+        error = "figure: no page '" + *page + "'; the pages are " + namesOf(figurePages()) + " and all";
         return std::nullopt;
     }
     // Every page in every scheme, unless a scheme is named.
     std::string schemeName = scheme.value_or(*page == "all" ? "all" : "white");
     if (schemeName == "all") {
-        for (const auto& s : figureSchemes)
+        for (const auto& s : colourSchemes)
             request.schemes.push_back(&s);
-    } else if (const FigureScheme* s = findByName(figureSchemes, schemeName)) {
+    } else if (const SchemeEntry* s = findByName(colourSchemes, schemeName)) {
         request.schemes.push_back(s);
     } else {
-        error = "figure: no scheme '" + schemeName + "'; the schemes are " + namesOf(figureSchemes) + " and all";
+        error = "figure: no scheme '" + schemeName + "'; the schemes are " + namesOf(colourSchemes) + " and all";
         return std::nullopt;
     }
     if (signals) {
@@ -265,7 +265,7 @@ int runFigureCommand(const std::vector<std::string>& args, std::ostream& out, st
     }
 
     for (const FigurePage* page : request->pages) {
-        for (const FigureScheme* scheme : request->schemes) {
+        for (const SchemeEntry* scheme : request->schemes) {
             FigureShot shot;
             shot.page = page;
             shot.scheme = scheme;
@@ -283,7 +283,7 @@ int runFigureCommand(const std::vector<std::string>& args, std::ostream& out, st
             }
             std::string path = request->output;
             if (intoFolder)
-                path = (fs::path(request->output) / (std::string(page->name) + "-" + std::string(scheme->name) + ".png"))
+                path = (fs::path(request->output) / (page->name + "-" + std::string(scheme->name) + ".png"))
                            .string();
             IndexedImage image = screenImage(screen, request->scale);
             if (request->panel && page->demonstration)

@@ -12,7 +12,7 @@ namespace tastmod {
 
 struct FigureShot {
     const FigurePage* page = nullptr;
-    const FigureScheme* scheme = nullptr;
+    const SchemeEntry* scheme = nullptr;
     std::optional<FigureSignals> signals;   // nullopt: renewed at random from the start time
     bool prepared = false;
     PictureParts parts;                     // what the page leaves out, for an exercise

@@ -64,17 +64,15 @@ public:
     }
     // A run of points, as setPixel would set them one after the other, with one step boundary
     // before the run instead of one before each point (the oscillograms set 541 points a cell).
-    struct PlotPoint {
-        float x = 0, y = 0;
-    };
-    void setPixels(const PlotPoint* points, std::size_t count, int colour)
+    // `box` holds every point of the run (Screen::setRun); a caller that stops in the middle of a
+    // run passes the points it has reached, with the same box.
+    void setPixels(const float* xs, const float* ys, std::size_t count, const Screen::RunBox& box, int colour)
     {
         step();
         if (count == 0)
             return;
-        for (std::size_t i = 0; i < count; ++i)
-            screen_.set(roundHalfEven(points[i].x), roundHalfEven(points[i].y), colour);
-        pen_.moveTo(roundHalfEven(points[count - 1].x), roundHalfEven(points[count - 1].y));
+        screen_.setRun(xs, ys, count, box, colour);
+        pen_.moveTo(roundHalfEven(xs[count - 1]), roundHalfEven(ys[count - 1]));
         drawn();
     }
     // The pen: "U D L R G M B N TA C", and "C=" a colour role as its own command.

@@ -18,7 +18,7 @@ struct Box {
 
 const FigurePage& page(std::string_view name)
 {
-    for (const auto& p : figurePages)
+    for (const auto& p : figurePages())
         if (p.name == name)
             return p;
     throw std::runtime_error("no page");
@@ -28,7 +28,7 @@ Screen shotOf(std::string_view pageName, PictureParts parts)
 {
     FigureShot shot;
     shot.page = &page(pageName);
-    shot.scheme = &figureSchemes.front();   // white
+    shot.scheme = &colourSchemes.front();   // white
     shot.signals = FigureSignals{"01101001", "10010110"};
     shot.prepared = true;
     shot.parts = parts;

@@ -35,15 +35,22 @@ Screen differencePicture(const Screen& actual, const IndexedPicture& reference)
 
 void checkReferenceScreen(const ReferenceScreen& screen)
 {
-    HeadlessRun run(screen.script);
+    if (std::getenv("TASTMOD_UPDATE_SCREENS")) {
+        HeadlessRun run(screen.script, screen.startOfDaySeconds);
+        run.run();
+        std::string error;
+        ASSERT_TRUE(writeScreenshot(run.screen, referencePath(screen.name, ".png"), error)) << error;
+        return;
+    }
+    compareWithReferenceScreen(screen);
+}
+
+void compareWithReferenceScreen(const ReferenceScreen& screen)
+{
+    HeadlessRun run(screen.script, screen.startOfDaySeconds);
     run.run();
     const std::string path = referencePath(screen.name, ".png");
     std::string error;
-
-    if (std::getenv("TASTMOD_UPDATE_SCREENS")) {
-        ASSERT_TRUE(writeScreenshot(run.screen, path, error)) << error;
-        return;
-    }
 
     auto reference = readIndexedPng(path);
     ASSERT_TRUE(reference) << path << " is missing or not an indexed PNG; see reference_screens.h";
