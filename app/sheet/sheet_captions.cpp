@@ -1,21 +1,11 @@
 #include "app/sheet/sheet_captions.h"
 
+#include "pages/page_registry.h"
+
 #include <array>
 
 namespace tastmod {
 namespace {
-
-struct PageWords {
-    std::string_view page;
-    std::string_view title;
-    std::string_view upperRight;   // what the upper right panel holds
-};
-
-constexpr std::array<PageWords, 3> pageWords{{
-    {"ask", "ASK, OOK, 2-ASK und DCF77", "Zeigerbilder"},
-    {"fsk", "FSK, V.23", "Frequenztabelle V.23"},
-    {"qpsk", "QPSK, ADR, DAB, NICAM und WLAN", "Zeigerbilder"},
-}};
 
 struct NamedWords {
     std::string_view name;
@@ -51,27 +41,29 @@ std::string_view wordsFor(const Table& table, std::string_view name)
     return name;
 }
 
-const PageWords& wordsOfPage(std::string_view page)
+const PageRecord& recordOf(std::string_view page)
 {
-    for (const auto& entry : pageWords)
-        if (entry.page == page)
-            return entry;
-    return pageWords.front();
+    for (const RegisteredPage& entry : pageRegistry)
+        if (entry.record.name == page)
+            return entry.record;
+    return pageRegistry.front().record;
 }
 
 } // namespace
 
 std::vector<std::string> sheetCaption(const SheetFigure& figure, SheetPart part, int number)
 {
-    const PageWords& page = wordsOfPage(figure.page->name);
+    const PageRecord& page = recordOf(figure.page->name);
     std::string kind = part == SheetPart::Exercise ? "Aufgabe " : part == SheetPart::Solution ? "Lösung " : "Bild ";
-    std::string first = kind + std::to_string(number) + " — " + std::string(page.title);
+    std::string first = kind + std::to_string(number) + " — " + std::string(page.sheetTitle);
     if (!figure.panel.empty())
         first += " (" +
-                 std::string(figure.panel == "phasors" ? page.upperRight : wordsFor(panelWords, figure.panel)) + ")";
-    if (part == SheetPart::Exercise && figure.exercise == "bits")
+                 std::string(figure.panel == "phasors" ? page.upperRightPanel : wordsFor(panelWords, figure.panel)) + ")";
+    // Only the oscillograms show the signals; the other panels are the same for all of them.
+    bool showsSignals = figure.panel.empty() || figure.panel == "oscillograms";
+    if (showsSignals && part == SheetPart::Exercise && figure.exercise == "bits")
         first += ": PCM-Signale A und B gesucht";
-    else
+    else if (showsSignals)
         first += ": PCM-Signal A = " + figure.signals.a + ", PCM-Signal B = " + figure.signals.b;
     std::vector<std::string> lines = {first, "Farben: " + std::string(wordsFor(schemeWords, figure.scheme))};
     if (part == SheetPart::Exercise)

@@ -28,7 +28,7 @@ constexpr int mostExercises = 100;
 struct SheetRequest {
     std::vector<const FigurePage*> pages;
     const FigureExercise* exercise = nullptr;
-    const FigureScheme* scheme = &figureSchemes.front();
+    const SchemeEntry* scheme = &startScheme;
     const FigurePanel* panel = nullptr;
     const SheetPaper* paper = &sheetPapers[0];
     int count = 1;
@@ -56,16 +56,23 @@ auto findByName(const Table& table, std::string_view name) -> decltype(&*std::be
 }
 
 template <typename Table>
-std::string namesOf(const Table& table, bool (*wanted)(const decltype(*std::begin(table))&) = nullptr)
+std::string namesOf(const Table& table)
 {
     std::string names;
     for (const auto& entry : table)
-        if (!wanted || wanted(entry))
-            names += (names.empty() ? "" : ", ") + std::string(entry.name);
+        names += (names.empty() ? "" : ", ") + std::string(entry.name);
     return names;
 }
 
-bool isDemonstration(const FigurePage& page) { return page.demonstration; }
+// The pages a sheet can show: the demonstration pages, in the order of the menu.
+std::vector<FigurePage> sheetPages()
+{
+    std::vector<FigurePage> pages;
+    for (const FigurePage& page : figurePages())
+        if (page.demonstration)
+            pages.push_back(page);
+    return pages;
+}
 
 // A title is one line of UTF-8 text without control characters, short enough for a header.
 bool isTitle(const std::string& text)
@@ -149,16 +156,16 @@ std::optional<SheetRequest> parseSheetArguments(const std::vector<std::string>& 
     }
 
     if (!pages) {
-        error = "sheet: which PAGES? " + namesOf(figurePages, isDemonstration) + ", or several with commas";
+        error = "sheet: which PAGES? " + namesOf(sheetPages()) + ", or several with commas";
         return std::nullopt;
     }
     for (std::size_t from = 0;;) {
         std::size_t comma = pages->find(',', from);
         std::string name = pages->substr(from, comma == std::string::npos ? std::string::npos : comma - from);
-        const FigurePage* page = findByName(figurePages, name);
+        const FigurePage* page = findByName(figurePages(), name);
         if (!page || !page->demonstration) {
             error = "sheet: no page " + quotedText(name) + " in " + quotedText(*pages) + "; the pages are " +
-                    namesOf(figurePages, isDemonstration);
+                    namesOf(sheetPages());
             return std::nullopt;
         }
         request.pages.push_back(page);
@@ -171,8 +178,8 @@ std::optional<SheetRequest> parseSheetArguments(const std::vector<std::string>& 
         error = "sheet: no exercise " + quotedText(*exercise) + "; the exercises are " + namesOf(figureExercises);
         return std::nullopt;
     }
-    if (scheme && !(request.scheme = findByName(figureSchemes, *scheme))) {
-        error = "sheet: no scheme " + quotedText(*scheme) + "; the schemes are " + namesOf(figureSchemes);
+    if (scheme && !(request.scheme = findByName(colourSchemes, *scheme))) {
+        error = "sheet: no scheme " + quotedText(*scheme) + "; the schemes are " + namesOf(colourSchemes);
         return std::nullopt;
     }
     if (panel && !(request.panel = findByName(figurePanels, *panel))) {
