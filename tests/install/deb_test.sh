@@ -82,7 +82,7 @@ check "the unpacked tastmod --version says '$out'" test "$out" = "tastmod $versi
 
 "$root/bin/tastmod" figure qpsk --scheme print --prepared --scale 4 -o "$work/qpsk.png"
 check "the unpacked tastmod makes a figure at 4x ($(file -b "$work/qpsk.png"))" \
-    bash -c "file -b '$work/qpsk.png' | grep -q '2560 x 1920, 8-bit colormap'"
+    bash -c "file -b '$work/qpsk.png' | grep -q '2560 x 1920, 4-bit colormap'"
 
 "$root/bin/tastmod" sheet fsk --count 2 -o "$work/fsk.pdf"
 check "the unpacked tastmod hands a sheet to tastmod-sheet ($(file -b "$work/fsk.pdf"))" \
