@@ -81,7 +81,7 @@ check "the unpacked tastmod --version says '$out'" test "$out" = "tastmod $versi
 
 "$root/bin/tastmod" figure qpsk --scheme print --prepared --scale 4 -o "$work/qpsk.png"
 check "the unpacked tastmod makes a figure at 4x ($(file -b "$work/qpsk.png"))" \
-    bash -c "file -b '$work/qpsk.png' | grep -q '2560 x 1920, 8-bit colormap'"
+    bash -c "file -b '$work/qpsk.png' | grep -q '2560 x 1920, 4-bit colormap'"
 
 # Without a display the window run reaches the unpacked tastmod-window, which reports it.
 status=0
