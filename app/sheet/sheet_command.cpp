@@ -271,7 +271,7 @@ bool figureImage(const SheetRequest& request, const FigurePage& page, const Figu
 }
 
 // The signals of exercise `number` (from 1): as given, or renewed at random from the start time
-// plus number - 1 seconds, moving on to later seconds until they differ from all before.
+// plus number - 1 seconds, moving on by 100 s at a time until they differ from all before.
 bool exerciseSignals(const SheetRequest& request, const FigurePage& page, int number,
                      std::set<std::string>& used, FigureSignals& signals, std::string& error)
 {
