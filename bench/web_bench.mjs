@@ -1,15 +1,17 @@
 // The browser version's figures, in headless Chromium (Debian's, driven by playwright-core):
 //   size         the page, raw and gzipped (gzip -9);
 //   first frame  milliseconds from opening the page (navigation start) to the first picture on the
-//                canvas, the whole menu, against a blank canvas page served the same way that puts
-//                one 640 x 480 picture on its canvas as soon as its script runs: the two opened in
-//                turn, median of each and median of the ratio pair by pair;
+//                canvas shown, the whole menu, in a desktop window (1400 x 1100) and on a phone
+//                (390 x 844, touch, 3 device pixels a CSS pixel); in the window against a blank
+//                canvas page served the same way, which puts one 640 x 480 picture into a canvas
+//                of its own and draws it onto the canvas shown as soon as its script runs: the two
+//                opened in turn, median of each and median of the ratio pair by pair;
 //   idle         CPU while the program waits for a key: the menu (its prompt blinks every 0.2 s)
 //                and the general notes (F1; a key poll that sleeps). Two figures each: the tab's
 //                main thread (Chromium's TaskDuration) and all of Chromium's processes together
 //                (utime + stime from /proc), as a share of one core.
-// Targets: at most 110 KiB gzipped, a first frame within twice the blank page's, idle within a few
-// percent of a core.
+// Targets: at most 110 KiB gzipped, a first frame within twice the blank page's (within 300 ms on
+// the phone), idle within a few percent of a core.
 // Usage: node bench/web_bench.mjs [PAGE.html] [SECONDS]   (default build-web/tastmod.html, 10 s)
 // Needs: ./web.sh test (chromium, playwright-core in tests/web/node_modules).
 import fs from 'node:fs';
@@ -29,12 +31,16 @@ const html = fs.readFileSync(pagePath);
 const kib = (n) => `${(n / 1024).toFixed(1)} KiB`;
 console.log(`size: ${kib(html.length)} raw, ${kib(zlib.gzipSync(html, { level: 9 }).length)} gzipped`);
 
-// The yardstick: a canvas page with nothing to load that draws one picture at once.
+// The yardstick: a canvas page with nothing to load that draws one picture at once, the way the
+// page shows the program's screen: into a canvas of its own, then onto the canvas shown.
 const blank = Buffer.from(`<!doctype html><html><head><meta charset="utf-8"><title>blank</title></head><body>
 <canvas id="screen" width="640" height="480"></canvas>
 <script>
-  const context = document.getElementById('screen').getContext('2d');
-  context.putImageData(new ImageData(640, 480), 0, 0);
+  const source = document.createElement('canvas');
+  source.width = 640;
+  source.height = 480;
+  source.getContext('2d').putImageData(new ImageData(640, 480), 0, 0);
+  document.getElementById('screen').getContext('2d').drawImage(source, 0, 0);
 </script></body></html>`);
 const server = createServer((request, response) => {
     response.writeHead(200, { 'content-type': 'text/html; charset=utf-8' });
@@ -51,32 +57,46 @@ const browser = await chromium.launch({
 });
 
 // --- First frame ---------------------------------------------------------------------------------
-async function firstFrame(address) {
-    const page = await browser.newPage({ viewport: { width: 1400, height: 1100 } });
+// The program's rows go to a canvas of its own; the page shows them in #screen. The first frame is
+// the first drawing onto #screen after the program put a whole screen into its canvas.
+async function firstFrame(address, contextOptions) {
+    const context = await browser.newContext(contextOptions);
+    const page = await context.newPage();
     await page.addInitScript(() => {
         const put = CanvasRenderingContext2D.prototype.putImageData;
-        CanvasRenderingContext2D.prototype.putImageData = function (image, x, y) {
-            window.firstFrame ??= { ms: performance.now(), rows: image.height };
+        CanvasRenderingContext2D.prototype.putImageData = function (image) {
+            window.firstRows ??= image.height;
             return put.apply(this, arguments);
+        };
+        const draw = CanvasRenderingContext2D.prototype.drawImage;
+        CanvasRenderingContext2D.prototype.drawImage = function () {
+            const result = draw.apply(this, arguments);
+            if (this.canvas.id === 'screen' && window.firstRows)
+                window.firstFrame ??= { ms: performance.now(), rows: window.firstRows };
+            return result;
         };
     });
     await page.goto(address);
     const first = await (await page.waitForFunction(() => window.firstFrame, null, { timeout: 10000 })).jsonValue();
-    await page.close();
     if (first.rows !== 480)
         console.log(`  ${address}: the first picture had ${first.rows} rows, not the whole screen`);
+    await context.close();
     return first.ms;
 }
 const median = (values) => [...values].sort((a, b) => a - b)[values.length >> 1];
-const ours = [], blanks = [], ratios = [];
-for (let i = 0; i < openings; ++i) {
-    const a = await firstFrame(url), b = await firstFrame(url + 'blank');
-    ours.push(a), blanks.push(b), ratios.push(a / b);
-}
 const range = (values) => `${Math.min(...values).toFixed(0)} to ${Math.max(...values).toFixed(0)} ms`;
-console.log(`first frame: median ${median(ours).toFixed(0)} ms (${range(ours)}); blank canvas page ` +
-            `${median(blanks).toFixed(0)} ms (${range(blanks)}); ratio, pair by pair: median ` +
+const desktop = { viewport: { width: 1400, height: 1100 } };
+const phone = { viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true, deviceScaleFactor: 3 };
+const ours = [], blanks = [], ratios = [], phones = [];
+for (let i = 0; i < openings; ++i) {
+    const a = await firstFrame(url, desktop), b = await firstFrame(url + 'blank', desktop);
+    ours.push(a), blanks.push(b), ratios.push(a / b);
+    phones.push(await firstFrame(url, phone));
+}
+console.log(`first frame, desktop window: median ${median(ours).toFixed(0)} ms (${range(ours)}); blank canvas ` +
+            `page ${median(blanks).toFixed(0)} ms (${range(blanks)}); ratio, pair by pair: median ` +
             `${median(ratios).toFixed(2)} (${openings} pairs, opened in turn)`);
+console.log(`first frame, phone: median ${median(phones).toFixed(0)} ms (${range(phones)}, ${openings} openings)`);
 
 // --- Idle CPU --------------------------------------------------------------------------------------
 // utime + stime, in clock ticks (100 a second), of every process under this one: Chromium's.

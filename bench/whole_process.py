@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """Whole-process figures: CPU time of start-up, headless runs and figures, each goal measured
-paired against its yardstick.
+paired against its yardstick, and the worksheet against its numpy + matplotlib peer
+(bench/sheet_peer.py: the same worksheet of 10 exercises and their 10 keys into a PDF).
 
     bench/whole_process.py [BUILD_DIR] [--rounds N] [--renewals N]
 
@@ -109,6 +110,22 @@ def main():
     for name, cmd in cpu_cases:
         cpu = [run(cmd)[1] for _ in range(args.rounds)]
         print("| %s | %.2f ms |" % (name, statistics.median(cpu)))
+
+    # A worksheet: 10 ASK exercises and their 10 keys, 20 A4 pages, ours at 300 dpi.
+    pdf = os.path.join(out, "sheet.pdf")
+    sheet_peer = os.path.join(HERE, "sheet_peer.py")
+    rounds = max(3, args.rounds // 6)
+    ours, theirs = [], []
+    for _ in range(rounds):
+        ours.append(run([tastmod, "sheet", "ask", "--count", "10", "--start-time", "10:00:00", "-o", pdf]))
+        theirs.append(run([sys.executable, sheet_peer, pdf, "10"]))
+    print()
+    print("| paired, %d rounds | tastmod sheet | numpy + matplotlib (PdfPages) | ratio |" % rounds)
+    print("|---|---|---|---|")
+    for name, index in (("wall time", 0), ("CPU", 1)):
+        a = statistics.median(r[index] for r in ours)
+        b = statistics.median(r[index] for r in theirs)
+        print("| 10 exercises + 10 keys, %s | %.0f ms | %.0f ms | 1/%.1f |" % (name, a, b, b / a))
 
 
 if __name__ == "__main__":

@@ -6,17 +6,40 @@
 The template's {{{ WASM }}} becomes the WebAssembly in base64 (inside a script element of the
 template that the browser does not run, type application/octet-stream) and its {{{ SCRIPT }}} the
 program's JavaScript in a script element. The page's loader decodes the text in one native call
-and compiles the module while the browser reads the rest of the page (see page.html).
+and compiles the module while the browser reads the rest of the page (see page.html). The
+template's own lines lose their indentation and its scripts their whole-line comments, and its
+style sheet is one line: the page is downloaded whole before it starts.
 """
 import base64
 import os
 import sys
 
 
+def compact(template):
+    """The template without indentation, whole-line // comments in its scripts and line breaks in
+    its style sheet. Line ends stay in the scripts, so their statements end where they did."""
+    lines, out, where = template.split("\n"), [], "html"
+    for line in lines:
+        text = line.strip()
+        if where == "script" and text.startswith("//"):
+            continue
+        if where == "style" and out and not text.startswith("</style"):
+            out[-1] += " " + text
+        else:
+            out.append(text)
+        if text.startswith("<style"):
+            where = "style"
+        elif text.startswith("</style") or text.startswith("</script"):
+            where = "html"
+        elif text == "<script>":
+            where = "script"
+    return "\n".join(out)
+
+
 def main():
     template_path, js_path, wasm_path, out_path = sys.argv[1:5]
     with open(template_path, encoding="utf-8") as f:
-        template = f.read()
+        template = compact(f.read())
     with open(js_path, encoding="utf-8") as f:
         program = f.read()
     with open(wasm_path, "rb") as f:

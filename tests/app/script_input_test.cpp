@@ -59,6 +59,29 @@ TEST_F(CommandLineTest, AByteOrderMarkAtTheStartOfAKeyFileIsSkipped)
     EXPECT_EQ(run({"--headless", "--keys-file", (dir / "inner.txt").string()}).status, 2);
 }
 
+TEST_F(CommandLineTest, AKeyFileDashIsStandardInput)
+{
+    std::string shot = (dir / "s.png").string(), keys = (dir / "keys.txt").string();
+    struct Case {
+        std::string script, feed;
+        int status;
+    };
+    const std::vector<Case> cases = {
+        {"\xEF\xBB\xBFwait:0.5 shot:" + shot + "\n", "<" + quote(keys), 0},             // a file
+        {"wait:0.5 shot:" + shot + "\n", "< <(cat " + quote(keys) + ")", 0},          // a pipe
+        {"wait:x shot:" + shot, "<" + quote(keys), 2},                                // malformed
+    };
+    for (const Case& c : cases) {
+        fs::remove(shot);
+        std::ofstream(keys, std::ios::binary) << c.script;
+        std::string cmd = "bash -c " + quote(quote(TASTMOD_BINARY) + " --headless --keys-file - " + c.feed) + " 2>" +
+                          quote((dir / "stderr").string());
+        int raw = std::system(cmd.c_str());
+        EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == c.status) << c.feed << ": " << slurp(dir / "stderr");
+        EXPECT_EQ(fs::exists(shot), c.status == 0) << c.feed;
+    }
+}
+
 TEST_F(CommandLineTest, ABigScriptTakesAFewTimesItsSize)
 {
     if (addressSanitizer)
@@ -109,6 +132,15 @@ TEST_F(CommandLineTest, MessagesShowBadInputEscapedAndCut)
         {{"--bogus\n\x1b[31m"}, "'--bogus\\n\\x1b[31m'"},
         {{"--scale", "2\r"}, "'2\\r'"},
         {{"--headless", "--start-time", "\xE2\x80\xAE" "00:00:21"}, "'\\u202e00:00:21'"},
+        // figure's messages go through the same quoting.
+        {{"figure", "x\n\x1b[31m", "-o", (dir / "a.png").string()}, "'x\\n\\x1b[31m'"},
+        {{"figure", std::string(300, 'p'), "-o", (dir / "a.png").string()}, "...' (300 bytes)"},
+        {{"figure", "ask", "--scheme", "\xE2\x80\xAEsepia", "-o", (dir / "a.png").string()}, "'\\u202esepia'"},
+        {{"figure", "ask", "--signals", "1\x1b", "-o", (dir / "a.png").string()}, "'1\\x1b'"},
+        {{"figure", "ask", "--scale", "\x7f", "-o", (dir / "a.png").string()}, "'\\x7f'"},
+        {{"figure", "ask", "--start-time", "\r", "-o", (dir / "a.png").string()}, "'\\r'"},
+        {{"figure", "ask", "more\t", "-o", (dir / "a.png").string()}, "'more\\t'"},
+        {{"figure", "all", "-o", (dir / "x\x1b").string()}, "x\\x1b'"},
     };
     for (const auto& c : cases) {
         Result r = run(c.args);
