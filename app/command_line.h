@@ -1,8 +1,10 @@
 #pragma once
 // The command line:
-//   tastmod [--scale N] [--fullscreen] [--mute]
-//   tastmod --headless [--start-time HH:MM:SS] [--keys SCRIPT | --keys-file FILE] [--screenshot FILE] [--tone-log FILE]
+//   tastmod [--scale N] [--fullscreen] [--mute] [--pace PACE]
+//   tastmod --headless [--pace PACE] [--start-time HH:MM:SS] [--keys SCRIPT | --keys-file FILE] [--screenshot FILE] [--tone-log FILE]
 //   tastmod --help | --version
+#include "platform/pace.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +18,8 @@ struct CommandLine {
     int scale = 0;
     bool fullscreen = false;
     bool mute = false;
+    // window and headless
+    Pace pace;
     // headless
     double startOfDaySeconds = 12 * 3600.0;
     std::optional<std::string> keys;

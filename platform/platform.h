@@ -67,15 +67,30 @@ public:
     struct PlotPoint {
         float x = 0, y = 0;
     };
+    // Each point is a paced step: at a pace other than instant the run is set as its points fall
+    // due, with the waits between them step boundaries like any other.
     void setPixels(const PlotPoint* points, std::size_t count, int colour)
     {
         step();
         if (count == 0)
             return;
+        if (!backend_.pace().instant()) {
+            setPixelsPaced(points, count, colour);
+            return;
+        }
         for (std::size_t i = 0; i < count; ++i)
             screen_.set(roundHalfEven(points[i].x), roundHalfEven(points[i].y), colour);
         pen_.moveTo(roundHalfEven(points[count - 1].x), roundHalfEven(points[count - 1].y));
         drawn();
+    }
+    // One step of a signal's picture that is not a carrier point (a bit cell): at a pace other
+    // than instant it costs its time, before it is drawn. At instant it does nothing at all.
+    void pacedStep()
+    {
+        if (!backend_.pace().instant()) {
+            step();
+            pacedSteps(1);
+        }
     }
     // The pen: "U D L R G M B N TA C", and "C=" a colour role as its own command.
     void drawMacro(std::string_view commands);
@@ -121,9 +136,20 @@ private:
     {
         if (++stepsSincePump_ >= 64)
             pumpInput();
-        keyboard_.runPendingHandlers();
+        runHandlers();
     }
     void pumpInput();
+    // Runs the handlers of pending trapped keys; time they take is no drawing time of the pace.
+    bool runHandlers()
+    {
+        if (!keyboard_.runPendingHandlers())
+            return false;
+        pace_.restart();
+        return true;
+    }
+    // Waits until at least one of `wanted` paced steps is due; returns how many are due now.
+    std::size_t pacedSteps(std::size_t wanted);
+    void setPixelsPaced(const PlotPoint* points, std::size_t count, int colour);
     void drawn() { idleStreak_ = false; }
     void emptyPoll();
     void present();
@@ -136,6 +162,7 @@ private:
     TextGrid grid_;
     Kit kit_;
     ToneQueue tones_;
+    PaceSchedule pace_;
     int foreground_ = 15;
     std::uint32_t seed_ = 0x50000;
     bool idleStreak_ = false;

@@ -30,6 +30,8 @@ void PageFramework::setRowC() { placeCursor(s, rowC, s.colDcfPulse); }
 
 void PageFramework::drawPcmBit0()
 {
+    // A bit cell is one paced step, the first thing of the cell, so it appears whole.
+    sys.pacedStep();
     // A "?" left by the entry prompt goes first, then the digit.
     sys.kitText(s.labelY, s.labelX, s.colBackground, 35, 1, "?");
     sys.kitText(s.labelY, s.labelX, s.colBitZero, 35, 1, s.bitText);
@@ -42,6 +44,7 @@ void PageFramework::drawPcmBit0()
 
 void PageFramework::drawPcmBit1()
 {
+    sys.pacedStep();
     sys.kitText(s.labelY, s.labelX, s.colBackground, 35, 1, "?");
     sys.kitText(s.labelY, s.labelX, s.colBitOne, 35, 1, s.bitText);
     // The block of 55 x 21 pixels, highY to lowY, both border columns included.

@@ -22,6 +22,9 @@ TEST(WindowProgram, GetsTheWindowOptionsOfTheCommandLine)
         {{"--mute"}, {"--mute"}},
         {{"--scale=3", "--fullscreen"}, {"--scale", "3", "--fullscreen"}},
         {{"--mute", "--scale", "2", "--fullscreen"}, {"--scale", "2", "--fullscreen", "--mute"}},
+        {{"--pace", "class"}, {"--pace", "class"}},
+        {{"--pace=250", "--mute"}, {"--mute", "--pace", "250"}},
+        {{"--pace", "instant"}, {}},
     };
     for (const Case& c : cases) {
         std::string error;

@@ -7,7 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
+#include <unistd.h>
 
 namespace tastmod::test {
 namespace {
@@ -29,6 +32,47 @@ Screen differencePicture(const Screen& actual, const IndexedPicture& reference)
                 diff.set(x, y, 8);
         }
     return diff;
+}
+
+std::string fileBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+std::string shellQuoted(std::string_view text)
+{
+    std::string quoted = "'";
+    for (char c : text)
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+// The pace named instant is no pace at all: the program run with it writes the same bytes as
+// without it, and the reference's pixels.
+void expectSameWithPaceInstant(const ReferenceScreen& screen, const IndexedPicture& reference)
+{
+    const std::string base = (std::filesystem::temp_directory_path() /
+                              ("tastmod-pace-instant-" + std::to_string(::getpid()) + "-" + std::string(screen.name)))
+                                 .string();
+    std::string bytes[2];
+    for (int paced = 0; paced < 2; ++paced) {
+        const std::string shot = base + (paced ? "-paced.png" : ".png");
+        const std::string command = shellQuoted(TASTMOD_BINARY) + " --headless" + (paced ? " --pace instant" : "") +
+                                    " --keys " + shellQuoted(screen.script) + " --screenshot " + shellQuoted(shot);
+        EXPECT_EQ(std::system(command.c_str()), 0) << command;
+        bytes[paced] = fileBytes(shot);
+        if (paced) {
+            auto picture = readIndexedPng(shot);
+            ASSERT_TRUE(picture) << shot;
+            EXPECT_TRUE(picture->indices == reference.indices) << screen.name << ": other pixels with --pace instant";
+        }
+        std::filesystem::remove(shot);
+    }
+    EXPECT_FALSE(bytes[0].empty());
+    EXPECT_TRUE(bytes[0] == bytes[1]) << screen.name << ": --pace instant writes other bytes";
 }
 
 } // namespace
@@ -71,6 +115,7 @@ void checkReferenceScreen(const ReferenceScreen& screen)
     EXPECT_EQ(differing, 0) << screen.name << ": " << differing << " pixels differ, first at" << firstDifferences.str()
                             << " see " << referencePath(screen.name, ".actual.png") << " and .diff.png";
     EXPECT_TRUE(samePalette) << screen.name << ": the palette differs";
+    expectSameWithPaceInstant(screen, *reference);
 }
 
 } // namespace tastmod::test
