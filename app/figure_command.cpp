@@ -1,12 +1,14 @@
 #include "app/figure_command.h"
 
-#include "app/figure_blink.h"
+#include "app/figure_exercises.h"
+#include "app/figure_image.h"
 #include "app/figure_pages.h"
+#include "app/figure_panels.h"
+#include "app/figure_screen.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/png_image.h"
-#include "platform/platform.h"
-#include "app/program.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -17,12 +19,16 @@ namespace tastmod {
 const char* const figureUsageText =
     "figures (pictures of the screens for worksheets and slides, the program's own pixels):\n"
     "  tastmod figure PAGE [--signals A,B] [--scheme NAME] [--prepared] [--scale K]\n"
+    "                      [--exercise curves|bits] [--panel NAME] [--dpi N]\n"
     "                      [--start-time HH:MM:SS] -o FILE.png\n"
     "  PAGE                  menu, ask, fsk, qpsk, notes, print-notes, or all\n"
     "  --signals A,B         the two PCM signals, eight 0 or 1 each (default: random, from the start time)\n"
     "  --scheme NAME         white (default), full, black, print, print-inverse, or all\n"
     "  --prepared            as F12 prepares a page: the bottom bar shows only the product line\n"
     "  --scale K             enlarge K times, K = 1 to 8 (4 gives 2560 x 1920)\n"
+    "  --exercise WHAT       leave out the curves or the bits (prepared, as after F12)\n"
+    "  --panel NAME          one framed panel: circuit, phasors, oscillograms, notes\n"
+    "  --dpi N               the resolution the PNG states (default: the screen prints 16 cm wide)\n"
     "  --start-time T        the program's clock at the start (default: now), fixes random signals\n"
     "  -o, --output PATH     the PNG file; a folder for several figures (PAGE-NAME.png in it)\n";
 
@@ -30,12 +36,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr int maxFigureDpi = 10000;
+
 struct FigureRequest {
     std::vector<const FigurePage*> pages;
-    std::vector<const FigureScheme*> schemes;
+    std::vector<const SchemeEntry*> schemes;
     std::optional<FigureSignals> signals;
     bool prepared = false;
+    const FigureExercise* exercise = &figureExercises.front();
+    const FigurePanel* panel = nullptr;
     int scale = 1;
+    int dpi = 0;   // 0: the screen prints 16 cm wide
     double startOfDaySeconds = 0;
     std::string output;
 };
@@ -71,7 +82,7 @@ std::optional<FigureRequest> parseFigureArguments(const std::vector<std::string>
                                                   std::string& error)
 {
     FigureRequest request;
-    std::optional<std::string> page, scheme, signals, scale, startTime, output;
+    std::optional<std::string> page, scheme, signals, scale, startTime, output, exercise, panel, dpi;
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string arg = args[i];
         std::optional<std::string> inlineValue;
@@ -106,6 +117,12 @@ std::optional<FigureRequest> parseFigureArguments(const std::vector<std::string>
             ok = value(scheme);
         } else if (arg == "--scale") {
             ok = value(scale);
+        } else if (arg == "--exercise") {
+            ok = value(exercise);
+        } else if (arg == "--panel") {
+            ok = value(panel);
+        } else if (arg == "--dpi") {
+            ok = value(dpi);
         } else if (arg == "--start-time") {
             ok = value(startTime);
         } else if (arg == "-o" || arg == "--output") {
@@ -121,27 +138,27 @@ std::optional<FigureRequest> parseFigureArguments(const std::vector<std::string>
     }
 
     if (!page) {
-        error = "figure: which PAGE? " + namesOf(figurePages) + " or all";
+        error = "figure: which PAGE? " + namesOf(figurePages()) + " or all";
         return std::nullopt;
     }
     if (*page == "all") {
-        for (const auto& p : figurePages)
+        for (const auto& p : figurePages())
             request.pages.push_back(&p);
-    } else if (const FigurePage* p = findByName(figurePages, *page)) {
+    } else if (const FigurePage* p = findByName(figurePages(), *page)) {
         request.pages.push_back(p);
     } else {
-        error = "figure: no page '" + *page + "'; the pages are " + namesOf(figurePages) + " and all";
+        error = "figure: no page '" + *page + "'; the pages are " + namesOf(figurePages()) + " and all";
         return std::nullopt;
     }
     // Every page in every scheme, unless a scheme is named.
     std::string schemeName = scheme.value_or(*page == "all" ? "all" : "white");
     if (schemeName == "all") {
-        for (const auto& s : figureSchemes)
+        for (const auto& s : colourSchemes)
             request.schemes.push_back(&s);
-    } else if (const FigureScheme* s = findByName(figureSchemes, schemeName)) {
+    } else if (const SchemeEntry* s = findByName(colourSchemes, schemeName)) {
         request.schemes.push_back(s);
     } else {
-        error = "figure: no scheme '" + schemeName + "'; the schemes are " + namesOf(figureSchemes) + " and all";
+        error = "figure: no scheme '" + schemeName + "'; the schemes are " + namesOf(colourSchemes) + " and all";
         return std::nullopt;
     }
     if (signals) {
@@ -151,10 +168,34 @@ std::optional<FigureRequest> parseFigureArguments(const std::vector<std::string>
             return std::nullopt;
         }
     }
+    if (exercise) {
+        request.exercise = findByName(figureExercises, *exercise);
+        if (!request.exercise) {
+            error = "figure: no exercise '" + *exercise + "'; the exercises are " + namesOf(figureExercises);
+            return std::nullopt;
+        }
+    }
+    if (panel) {
+        request.panel = findByName(figurePanels, *panel);
+        if (!request.panel) {
+            error = "figure: no panel '" + *panel + "'; the panels are " + namesOf(figurePanels);
+            return std::nullopt;
+        }
+    }
     bool onePage = request.pages.size() == 1;
-    if ((request.prepared || signals) && onePage && !request.pages.front()->demonstration) {
-        error = "figure: --signals and --prepared are for the pages ask, fsk and qpsk";
+    if ((request.prepared || signals || exercise || panel) && onePage && !request.pages.front()->demonstration) {
+        error = "figure: --signals, --prepared, --exercise and --panel are for the pages ask, fsk and qpsk";
         return std::nullopt;
+    }
+    if (dpi) {
+        char* end = nullptr;
+        long n = std::strtol(dpi->c_str(), &end, 10);
+        if (dpi->empty() || *end != '\0' || n < 1 || n > maxFigureDpi) {
+            error = "figure: --dpi takes a whole number from 1 to " + std::to_string(maxFigureDpi) + ", not '" +
+                    *dpi + "'";
+            return std::nullopt;
+        }
+        request.dpi = static_cast<int>(n);
     }
     if (scale) {
         char* end = nullptr;
@@ -182,26 +223,12 @@ std::optional<FigureRequest> parseFigureArguments(const std::vector<std::string>
     return request;
 }
 
-// Runs the program on the headless runner until the script ends; nullopt if it failed.
-bool runToFigure(const std::string& text, double startOfDaySeconds, Screen& screen, std::string& error)
+// What the PNG states: the pixels a metre for --dpi N, or so that the whole screen prints 16 cm wide.
+int pixelsPerMetre(const FigureRequest& request)
 {
-    auto script = parseScript(text, error);
-    if (!script)
-        return false;
-    HeadlessBackend backend(screen, std::move(*script), startOfDaySeconds);
-    Platform platform(screen, backend);
-    Program program(platform);
-    try {
-        program.programStart();
-    } catch (const ProgramExit& e) {
-        if (e.status != 0)
-            error = "the program ended with status " + std::to_string(e.status);
-        return e.status == 0;
-    } catch (const std::exception& e) {
-        error = std::string("internal error: ") + e.what();
-        return false;
-    }
-    return true;
+    if (request.dpi > 0)
+        return static_cast<int>(std::lround(request.dpi / 0.0254));
+    return static_cast<int>(std::lround(Screen::width * request.scale / printedScreenWidthMetres));
 }
 
 } // namespace
@@ -238,29 +265,32 @@ int runFigureCommand(const std::vector<std::string>& args, std::ostream& out, st
     }
 
     for (const FigurePage* page : request->pages) {
-        for (const FigureScheme* scheme : request->schemes) {
-            bool prepared = request->prepared && page->demonstration;
-            std::string script = figureScript(*page, *scheme, request->signals, prepared);
-            // The figure at the end of the script or half a blink later, whichever shows the page's
-            // blinking key symbol. The menu's prompt shows in either half, and F12 stops the blink.
+        for (const SchemeEntry* scheme : request->schemes) {
+            FigureShot shot;
+            shot.page = page;
+            shot.scheme = scheme;
+            shot.signals = request->signals;
+            // An exercise is prepared like a worksheet: only the product line in the bottom bar.
+            bool exercise = request->exercise->parts != PictureParts{};
+            shot.prepared = (request->prepared || exercise) && page->demonstration;
+            if (page->demonstration)
+                shot.parts = request->exercise->parts;
+            shot.startOfDaySeconds = request->startOfDaySeconds;
             Screen screen;
-            std::vector<std::string> moments = {""};
-            if (page->demonstration && !prepared)
-                moments.push_back(" wait:" + std::to_string(pageBlinkHalfSeconds));
-            for (const std::string& later : moments) {
-                Screen candidate;
-                if (!runToFigure(script + later, request->startOfDaySeconds, candidate, error)) {
-                    err << "tastmod: figure " << page->name << ": " << error << '\n';
-                    return 1;
-                }
-                if (later.empty() || showsMoreOfTheBlink(candidate, screen))
-                    screen = candidate;
+            if (!makeFigureScreen(shot, screen, error)) {
+                err << "tastmod: figure " << page->name << ": " << error << '\n';
+                return 1;
             }
             std::string path = request->output;
             if (intoFolder)
-                path = (fs::path(request->output) / (std::string(page->name) + "-" + std::string(scheme->name) + ".png"))
+                path = (fs::path(request->output) / (page->name + "-" + std::string(scheme->name) + ".png"))
                            .string();
-            if (!writePng(screenImage(screen, request->scale), path, error)) {
+            IndexedImage image = screenImage(screen, request->scale);
+            if (request->panel && page->demonstration)
+                image = cropImage(image, request->panel->x * request->scale, request->panel->y * request->scale,
+                                  request->panel->width * request->scale, request->panel->height * request->scale);
+            image.pixelsPerMetre = pixelsPerMetre(*request);
+            if (!writePng(image, path, error)) {
                 err << "tastmod: " << error << '\n';
                 return 1;
             }

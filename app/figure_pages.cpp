@@ -1,6 +1,21 @@
 #include "app/figure_pages.h"
 
+#include "pages/page_registry.h"
+
 namespace tastmod {
+
+const std::vector<FigurePage>& figurePages()
+{
+    static const std::vector<FigurePage> pages = [] {
+        std::vector<FigurePage> list{{"menu", "", false}};
+        for (const RegisteredPage& page : pageRegistry)
+            list.push_back({std::string(page.record.name), std::to_string(page.record.menuChoice), true});
+        list.push_back({"notes", "F1", false});
+        list.push_back({"print-notes", "F2", false});
+        return list;
+    }();
+    return pages;
+}
 
 std::optional<FigureSignals> parseFigureSignals(std::string_view text)
 {
@@ -16,19 +31,20 @@ std::optional<FigureSignals> parseFigureSignals(std::string_view text)
     return FigureSignals{std::string(a), std::string(b)};
 }
 
-std::string figureScript(const FigurePage& page, const FigureScheme& scheme,
+std::string figureScript(const FigurePage& page, const SchemeEntry& scheme,
                          const std::optional<FigureSignals>& signals, bool prepared)
 {
     std::string script;
-    if (!scheme.colourMenuKey.empty())
-        script += "f wait:1 " + std::string(scheme.colourMenuKey) + " wait:1 ";
+    // The program starts in its first scheme; any other is chosen in the colour menu.
+    if (scheme.key != startScheme.key)
+        script += "f wait:1 " + (scheme.key == "\x0d" ? std::string("Enter") : std::string(scheme.key)) + " wait:1 ";
     if (!page.demonstration) {
-        script += std::string(page.keys) + " wait:1";
+        script += page.keys + " wait:1";
         return script;
     }
     // Signal A is typed once the page waits for it, B once A's oscillogram is drawn.
     FigureSignals typed = signals.value_or(FigureSignals{"00000000", "00000000"});
-    script += std::string(page.keys) + " wait:1 " + typed.a + " wait:3 " + typed.b + " wait:5";
+    script += page.keys + " wait:1 " + typed.a + " wait:3 " + typed.b + " wait:5";
     if (!signals)
         script += " Up wait:3";
     if (prepared)

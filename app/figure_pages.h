@@ -1,17 +1,21 @@
 #pragma once
 // What a figure shows: a screen of the program (reached by keys on the headless runner, so the
-// picture is the program's own to the pixel) in one of the five colour schemes.
+// picture is the program's own to the pixel) in one of the five colour schemes of the
+// colour menu's table.
+#include "shell/colour_schemes.h"
+
 #include <array>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tastmod {
 
 struct FigurePage {
-    std::string_view name;
+    std::string name;
     // The keys in the menu that open the screen, and how long it then takes to be complete.
-    std::string_view keys;
+    std::string keys;
     // A demonstration page: sixteen bits are typed, cursor up renews, F12 prepares; its key
     // symbol blinks in halves of 9 ticks until F12 stops it.
     bool demonstration;
@@ -19,28 +23,8 @@ struct FigurePage {
 
 inline constexpr double pageBlinkHalfSeconds = 9 / 18.2065;
 
-inline constexpr std::array<FigurePage, 6> figurePages{{
-    {"menu", "", false},
-    {"ask", "1", true},
-    {"fsk", "2", true},
-    {"qpsk", "3", true},
-    {"notes", "F1", false},
-    {"print-notes", "F2", false},
-}};
-
-struct FigureScheme {
-    std::string_view name;
-    // The key that selects it in the colour menu; empty for the scheme the program starts in.
-    std::string_view colourMenuKey;
-};
-
-inline constexpr std::array<FigureScheme, 5> figureSchemes{{
-    {"white", ""},          // white background, otherwise in colour (the program's default)
-    {"full", "Enter"},      // full colour
-    {"black", "f"},         // black background, otherwise in colour
-    {"print", "s"},         // printing colours, black on white
-    {"print-inverse", "w"}, // printing colours, white on black
-}};
+// The menu, the demonstration pages of the page registry in menu order, and the two notes screens.
+const std::vector<FigurePage>& figurePages();
 
 struct FigureSignals {
     std::string a, b;   // eight '0' and '1' each
@@ -51,7 +35,7 @@ std::optional<FigureSignals> parseFigureSignals(std::string_view text);
 
 // The key script that makes the figure. Without signals, sixteen 0 bits are typed and cursor
 // up renews both signals with random bits seeded from the clock, so the start time fixes them.
-std::string figureScript(const FigurePage& page, const FigureScheme& scheme,
+std::string figureScript(const FigurePage& page, const SchemeEntry& scheme,
                          const std::optional<FigureSignals>& signals, bool prepared);
 
 } // namespace tastmod

@@ -1,36 +1,47 @@
 #pragma once
 // The whole program: the program-wide state and the rooms that work on it, the shell, the page
-// framework and the three demonstration pages. Each room sees the shared state and the services it
-// needs; the pages know nothing of each other. A test makes a fresh Program on a fresh Platform.
-#include "pages/ask/ask_page.h"
+// framework and the demonstration pages of the page registry. Each room sees the shared state and
+// the services it needs; the pages know nothing of each other. A test makes a fresh Program on a
+// fresh Platform.
 #include "pages/framework/page_framework.h"
-#include "pages/fsk/fsk_page.h"
-#include "pages/qpsk/qpsk_page.h"
+#include "pages/page_registry.h"
 #include "shell/shared_state.h"
 #include "shell/shell.h"
 
 #include <array>
+#include <memory>
+#include <stdexcept>
 
 namespace tastmod {
 
 class Program : public SharedState {
-    std::array<DemoPage*, 3> pages_;
+    std::array<DemoPage*, pageRegistry.size()> pages_{};
+    std::array<std::unique_ptr<DemoPage>, pageRegistry.size()> drivers_;
 
 public:
-    explicit Program(Platform& platform)
-        : SharedState(platform), pages_{&ask, &fsk, &qpsk}, shell(*this, pages_), framework(*this, shell),
-          ask(*this, framework), fsk(*this, framework), qpsk(*this, framework)
+    explicit Program(Platform& platform) : SharedState(platform), shell(*this, pages_), framework(*this, shell)
     {
+        for (std::size_t i = 0; i < pageRegistry.size(); ++i) {
+            drivers_[i] = pageRegistry[i].makeDriver(*this, framework);
+            pages_[i] = drivers_[i].get();
+        }
     }
 
     [[noreturn]] void programStart() { shell.programStart(); }
     void startUp() { shell.startUp(); }
 
+    // The driver of one kind of page, for tests and benchmarks that call its procedures.
+    template <class Driver>
+    Driver& page() const
+    {
+        for (DemoPage* p : pages_)
+            if (auto* driver = dynamic_cast<Driver*>(p))
+                return *driver;
+        throw std::logic_error("no such page in the registry");
+    }
+
     Shell shell;
     PageFramework framework;
-    AskPage ask;
-    FskPage fsk;
-    QpskPage qpsk;
 };
 
 } // namespace tastmod

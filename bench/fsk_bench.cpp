@@ -26,10 +26,9 @@ void BM_FskRenewal(benchmark::State& state)
 {
     HeadlessProgram run("wait:600");
     run.program.startUp();
-    run.program.menuChoice = 2;
-    run.program.framework.selectPage(run.program.fsk);
+    run.program.framework.selectPage(run.program.page<FskPage>());
     for (auto _ : state) {
-        run.program.fsk.redrawFskSignals();
+        run.program.page<FskPage>().redrawFskSignals();
         benchmark::ClobberMemory();
     }
 }

@@ -21,13 +21,13 @@ double runScript(const std::string& keys)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-const FigurePage& page(benchmark::State& state) { return figurePages[static_cast<std::size_t>(state.range(0))]; }
+const FigurePage& page(benchmark::State& state) { return figurePages()[static_cast<std::size_t>(state.range(0))]; }
 
 void BM_Renewal(benchmark::State& state)
 {
     const FigurePage& p = page(state);
-    state.SetLabel(std::string(p.name));
-    const std::string opened = std::string(p.keys) + " wait:1 01101001 wait:3 10010110 wait:5";
+    state.SetLabel(p.name);
+    const std::string opened = p.keys + " wait:1 01101001 wait:3 10010110 wait:5";
     constexpr int renewals = 20;
     std::string renewed = opened;
     for (int i = 0; i < renewals; ++i)
@@ -47,8 +47,8 @@ BENCHMARK(BM_Renewal)->DenseRange(1, 3)->UseManualTime()->Iterations(40)->Unit(b
 void BM_FigureInProcess(benchmark::State& state)
 {
     const FigurePage& p = page(state);
-    state.SetLabel(std::string(p.name));
-    std::string keys = figureScript(p, figureSchemes[3], FigureSignals{"01101001", "10010110"}, p.demonstration);
+    state.SetLabel(p.name);
+    std::string keys = figureScript(p, colourSchemes[3], FigureSignals{"01101001", "10010110"}, p.demonstration);
     for (auto _ : state) {
         HeadlessProgram run(keys);
         run.run();

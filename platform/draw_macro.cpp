@@ -14,6 +14,11 @@ namespace tastmod {
 
 void drawLinePixels(Screen& screen, int x1, int y1, int x2, int y2, int colour, unsigned pattern)
 {
+    // A solid line along a row or a column is a fill of the same pixels.
+    if ((pattern & 0xFFFFu) == 0xFFFFu && (x1 == x2 || y1 == y2)) {
+        screen.fill(x1, y1, x2, y2, colour);
+        return;
+    }
     int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
     int dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
     int err = dx + dy;

@@ -11,6 +11,11 @@ std::string numberToText(double value)
 {
     // Single precision, as the program's numbers are: up to 7 significant digits, no trailing zeros,
     // no leading zero before the point, a blank in front of a number that is not negative.
+    // The bit labels, " 0" and " 1", are by far the most common; they need no formatting.
+    if (value == 0 && !std::signbit(value))
+        return " 0";
+    if (value == 1)
+        return " 1";
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%.7g", static_cast<double>(static_cast<float>(value)));
     std::string digits = buffer;

@@ -43,15 +43,15 @@ std::size_t Platform::pacedSteps(std::size_t wanted)
     }
 }
 
-void Platform::setPixelsPaced(const PlotPoint* points, std::size_t count, int colour)
+void Platform::setPixelsPaced(const float* xs, const float* ys, std::size_t count, const Screen::RunBox& box,
+                              int colour)
 {
     for (std::size_t done = 0; done < count;) {
         const std::size_t due = pacedSteps(count - done);
-        for (std::size_t i = done; i < done + due; ++i)
-            screen_.set(roundHalfEven(points[i].x), roundHalfEven(points[i].y), colour);
+        screen_.setRun(xs + done, ys + done, due, box, colour);
         done += due;
         // A handler that runs between two points finds the pen where setPixel would have left it.
-        pen_.moveTo(roundHalfEven(points[done - 1].x), roundHalfEven(points[done - 1].y));
+        pen_.moveTo(roundHalfEven(xs[done - 1]), roundHalfEven(ys[done - 1]));
         drawn();
     }
 }

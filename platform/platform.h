@@ -64,23 +64,21 @@ public:
     }
     // A run of points, as setPixel would set them one after the other, with one step boundary
     // before the run instead of one before each point (the oscillograms set 541 points a cell).
-    struct PlotPoint {
-        float x = 0, y = 0;
-    };
     // Each point is a paced step: at a pace other than instant the run is set as its points fall
     // due, with the waits between them step boundaries like any other.
-    void setPixels(const PlotPoint* points, std::size_t count, int colour)
+    // `box` holds every point of the run (Screen::setRun); a caller that stops in the middle of a
+    // run passes the points it has reached, with the same box.
+    void setPixels(const float* xs, const float* ys, std::size_t count, const Screen::RunBox& box, int colour)
     {
         step();
         if (count == 0)
             return;
         if (!backend_.pace().instant()) {
-            setPixelsPaced(points, count, colour);
+            setPixelsPaced(xs, ys, count, box, colour);
             return;
         }
-        for (std::size_t i = 0; i < count; ++i)
-            screen_.set(roundHalfEven(points[i].x), roundHalfEven(points[i].y), colour);
-        pen_.moveTo(roundHalfEven(points[count - 1].x), roundHalfEven(points[count - 1].y));
+        screen_.setRun(xs, ys, count, box, colour);
+        pen_.moveTo(roundHalfEven(xs[count - 1]), roundHalfEven(ys[count - 1]));
         drawn();
     }
     // One step of a signal's picture that is not a carrier point (a bit cell): at a pace other
@@ -149,7 +147,7 @@ private:
     }
     // Waits until at least one of `wanted` paced steps is due; returns how many are due now.
     std::size_t pacedSteps(std::size_t wanted);
-    void setPixelsPaced(const PlotPoint* points, std::size_t count, int colour);
+    void setPixelsPaced(const float* xs, const float* ys, std::size_t count, const Screen::RunBox& box, int colour);
     void drawn() { idleStreak_ = false; }
     void emptyPoll();
     void present();

@@ -1,6 +1,7 @@
 #include "platform/screen.h"
 
 #include <algorithm>
+#include <cassert>
 
 namespace tastmod {
 
@@ -52,6 +53,57 @@ void Screen::writeRow(int x, int y, const std::uint8_t* colours, int count)
     std::uint8_t* row = pixels_.data() + static_cast<std::size_t>(y * width + x);
     for (int i = from; i < to; ++i)
         row[i] = static_cast<std::uint8_t>(colours[i] & 15);
+    ++changes_;
+}
+
+namespace {
+
+// The nearest whole number, ties to even, for |v| < 2^22: adding 1.5 x 2^23 leaves no fraction
+// bits in single precision, so the sum is rounded to a whole number in the rounding mode, which is
+// to nearest, ties to even. For such values this is the same as rounding v as a double.
+inline int nearestPixel(float v)
+{
+    constexpr float shift = 12582912.0f;
+    return static_cast<int>((v + shift) - shift);
+}
+
+// A coordinate rounds onto the screen, 0 .. limit - 1, when it lies in [-0.5, limit - 0.5): -0.5
+// rounds to 0, limit - 0.5 to the even limit. NaN fails both tests.
+inline bool roundsInside(float low, float high, int limit)
+{
+    return low >= -0.5f && high < static_cast<float>(limit) - 0.5f;
+}
+
+} // namespace
+
+void Screen::setRun(const float* xs, const float* ys, std::size_t count, const RunBox& box, int colour)
+{
+    if (count == 0)
+        return;
+    const auto value = static_cast<std::uint8_t>(colour & 15);
+    std::uint8_t* p = pixels_.data();
+    if (roundsInside(box.left, box.right, width) && roundsInside(box.top, box.bottom, height)) {
+        // Eight points at a time: the compiler turns the rounding of a block into vector code.
+        std::size_t i = 0;
+        for (; i + 8 <= count; i += 8) {
+            int at[8];
+            for (std::size_t j = 0; j < 8; ++j)
+                at[j] = nearestPixel(ys[i + j]) * width + nearestPixel(xs[i + j]);
+            for (std::size_t j = 0; j < 8; ++j)
+                p[at[j]] = value;
+        }
+        for (; i < count; ++i)
+            p[nearestPixel(ys[i]) * width + nearestPixel(xs[i])] = value;
+#ifndef NDEBUG
+        for (i = 0; i < count; ++i)
+            assert(xs[i] >= box.left && xs[i] <= box.right && ys[i] >= box.top && ys[i] <= box.bottom);
+#endif
+    } else {
+        // Points off the screen, far away or not numbers are left out, as set() leaves them.
+        for (std::size_t i = 0; i < count; ++i)
+            if (roundsInside(xs[i], xs[i], width) && roundsInside(ys[i], ys[i], height))
+                p[nearestPixel(ys[i]) * width + nearestPixel(xs[i])] = value;
+    }
     ++changes_;
 }
 

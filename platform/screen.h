@@ -2,6 +2,7 @@
 // The 640 x 480, 16-colour screen as colour numbers in memory, with the background value that
 // colour 0 shows. All primitives draw here; backends only show it.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -39,6 +40,14 @@ public:
     void clear();
     // Writes colours (each taken modulo 16) to a row from (x, y) rightwards, clipped to the screen.
     void writeRow(int x, int y, const std::uint8_t* colours, int count);
+    // Sets the points (xs[i], ys[i]), i < count, each at its nearest pixel (ties to even), as set()
+    // would one after the other. `box` holds every point (edges included); it is checked once, so a
+    // run wholly on the screen is written without a check per point, and the change is counted
+    // once for the run. A box that is partly off the screen checks each point.
+    struct RunBox {
+        float left, top, right, bottom;
+    };
+    void setRun(const float* xs, const float* ys, std::size_t count, const RunBox& box, int colour);
 
     int backgroundValue() const { return backgroundValue_; }
     void setBackgroundValue(int value);

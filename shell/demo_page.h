@@ -10,7 +10,8 @@
 namespace tastmod {
 
 struct PageRecord {
-    float menuChoice = 0;                      // the menu key that opens the page
+    int menuChoice = 0;                        // the menu key that opens the page, as a number
+    std::string_view name;                     // the page's name on the command line (figure)
     KitLine title;                             // in the title bar
     bool phasorsLabel = true;                  // "Zeigerbilder:" in the upper right quadrant
     std::span<const float> extraGridLines;     // base lines besides those of rows A and B
@@ -22,14 +23,12 @@ struct PageRecord {
 
 class DemoPage {
 public:
+    virtual ~DemoPage() = default;
     virtual const PageRecord& record() const = 0;
     // Draws the page, runs the entry and the key loop, and ends at the start of the main menu.
     [[noreturn]] virtual void show() = 0;
     // New random signals and the curves drawn from them; the new-signals key runs it.
     virtual void redrawSignals() = 0;
-
-protected:
-    ~DemoPage() = default;
 };
 
 } // namespace tastmod

@@ -6,16 +6,17 @@
 #include <array>
 
 namespace tastmod {
-namespace {
 
-constexpr auto sigB = &ColourScheme::colSignalB;
+using enum ColourRole;
+
+namespace {
 
 // The question, with the Enter key symbol (arrowhead, "─", "┘") in the gap after "oder".
 constexpr std::array<KitLine, 4> question{{
-    {50, 440, sigB, 31, 1, "=>    Wollen Sie das Programm wirklich verlassen  j oder      / n  ? "},
-    {425, 443, sigB, 31, 1, "\x07"},
-    {429, 440, sigB, 31, 1, "─"_cp},
-    {435, 439, sigB, 31, 1, "┘"_cp},
+    {50, 440, colSignalB, 31, 1, "=>    Wollen Sie das Programm wirklich verlassen  j oder      / n  ? "},
+    {425, 443, colSignalB, 31, 1, "\x07"},
+    {429, 440, colSignalB, 31, 1, "─"_cp},
+    {435, 439, colSignalB, 31, 1, "┘"_cp},
 }};
 
 } // namespace
@@ -25,7 +26,7 @@ void Shell::exitQuestion()
     exitQuestionTune();
     s.drawKitLines(question);
     for (;;) {
-        std::string key = blinkQuestionMarks(560, 440, s.colSignalB, s.colSignalB);
+        std::string key = blinkQuestionMarks(560, 440, s.colour(colSignalB), s.colour(colSignalB));
         if (key == "\x0d")
             key = "j";
         if (key == "j" || key == "J") {

@@ -6,34 +6,35 @@
 #include <array>
 
 namespace tastmod {
+
+using enum ColourRole;
+
 namespace {
 
-constexpr auto fg = &ColourScheme::colForeground;
-
 constexpr std::array<KitLine, 4> generalNotes{{
-    {5, 345, fg, 35, 1, "* Ein interaktives Lernprogramm zu den Tastmodulationen ASK - FSK - QPSK.         "},
-    {5, 356, fg, 35, 1, "  Die Tastmodulationen stellen die in HF-Impulse umgesetzten PCM-Signale dar. In diesem Programm können"_cp},
-    {5, 367, fg, 35, 1, "  Sie die PCM-Kombinationen bei jeder Modulationsart selbst wählen und dann nach Vorgabe in der Task-  "_cp},
-    {5, 378, fg, 35, 1, "  Leiste weiter verändern, um die Zusammenhänge genau zu beobachten.         "_cp},
+    {5, 345, colForeground, 35, 1, "* Ein interaktives Lernprogramm zu den Tastmodulationen ASK - FSK - QPSK.         "},
+    {5, 356, colForeground, 35, 1, "  Die Tastmodulationen stellen die in HF-Impulse umgesetzten PCM-Signale dar. In diesem Programm können"_cp},
+    {5, 367, colForeground, 35, 1, "  Sie die PCM-Kombinationen bei jeder Modulationsart selbst wählen und dann nach Vorgabe in der Task-  "_cp},
+    {5, 378, colForeground, 35, 1, "  Leiste weiter verändern, um die Zusammenhänge genau zu beobachten.         "_cp},
 }};
 
 } // namespace
 
 void Shell::showGeneralNotes()
 {
-    layout::fill(sys, layout::lowerBox, s.colBackground);
+    layout::fill(sys, layout::lowerBox, s.colour(colBackground));
     s.drawKitLines(generalNotes);
     closeNotesScreen();
 }
 
 void Shell::closeNotesScreen()
 {
-    sys.kitText(466, 5, s.colHighlight, 31, 0, "-> Weiter mit beliebiger Taste !");
+    sys.kitText(466, 5, s.colour(colHighlight), 31, 0, "-> Weiter mit beliebiger Taste !");
     while (sys.readKey().empty()) {
     }
-    layout::fill(sys, layout::lowerBox, s.colBackground);
+    layout::fill(sys, layout::lowerBox, s.colour(colBackground));
     // Only the closing line goes; the product line from x 222 on stays.
-    sys.fillBox(1, 464, 200, 478, s.colBar);
+    sys.fillBox(1, 464, 200, 478, s.colour(colBar));
 }
 
 } // namespace tastmod

@@ -11,6 +11,9 @@
 #include <array>
 
 namespace tastmod {
+
+using enum ColourRole;
+
 namespace {
 
 struct GridLine {
@@ -42,16 +45,16 @@ constexpr std::array<GridLine, 4> choiceLines{{
 }};
 
 constexpr KitLine title{
-    45, 2, &ColourScheme::colForeground, 31, 1,
+    45, 2, colForeground, 31, 1,
     ">>>>>    Darstellung der wichtigsten Tastmodulationen  ASK - FSK - QPSK    <<<<< "};
 
 } // namespace
 
 void Shell::drawScreenFrame()
 {
-    sys.drawBox(0, 0, 639, 479, s.colForeground);
-    sys.drawLine(0, 16, 639, 16, s.colForeground);
-    sys.drawLine(0, 463, 639, 463, s.colForeground);
+    sys.drawBox(0, 0, 639, 479, s.colour(colForeground));
+    sys.drawLine(0, 16, 639, 16, s.colour(colForeground));
+    sys.drawLine(0, 463, 639, 463, s.colour(colForeground));
 }
 
 void Shell::drawProductLine()
@@ -61,22 +64,22 @@ void Shell::drawProductLine()
 
 void Shell::drawMenuScreen()
 {
-    sys.setColours(s.colForeground, s.colBackground);
+    sys.setColours(s.colour(colForeground), s.colour(colBackground));
     drawScreenFrame();
-    layout::fill(sys, layout::titleBar, s.colBar);
-    layout::fill(sys, layout::bottomBar, s.colBar);
+    layout::fill(sys, layout::titleBar, s.colour(colBar));
+    layout::fill(sys, layout::bottomBar, s.colour(colBar));
     s.drawKitLines({&title, 1});
     // Only the menu shows the product line in the foreground colour; F12 redraws it in signal A's.
-    s.colProductLine = s.colForeground;
+    s.colProductLine = s.colour(colForeground);
     drawProductLine();
-    s.colProductLine = s.colSignalA;
-    sys.drawLine(0, 341, 639, 341, s.colForeground);
+    s.colProductLine = s.colour(colSignalA);
+    sys.drawLine(0, 341, 639, 341, s.colour(colForeground));
     for (const GridLine& line : modulationList) {
         sys.locateText(line.row, 3);
         sys.printLine(line.text);
     }
     // The choice lines, "Auswahl:" and the prompt are all in the highlight colour.
-    sys.setColours(s.colHighlight);
+    sys.setColours(s.colour(colHighlight));
     for (const GridLine& line : choiceLines) {
         sys.locateText(line.row, 24);
         sys.printLine(line.text);

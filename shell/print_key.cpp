@@ -5,9 +5,11 @@
 
 namespace tastmod {
 
+using enum ColourRole;
+
 void Shell::onPrintKey()
 {
-    sys.fillBox(1, 464, 553, 478, s.colBackground);
+    sys.fillBox(1, 464, 553, 478, s.colour(colBackground));
     drawProductLine();
     printTune();
     while (!sys.keyWaiting()) {

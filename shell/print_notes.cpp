@@ -7,38 +7,37 @@
 #include <array>
 
 namespace tastmod {
+
+using enum ColourRole;
+
 namespace {
 
-constexpr auto fg = &ColourScheme::colForeground;
-constexpr auto sigA = &ColourScheme::colSignalA;
-constexpr auto hl = &ColourScheme::colHighlight;
-
 constexpr std::array<KitLine, 18> printNotes{{
-    {5, 343, fg, 32, 0, "Die Auflösung der Programme ist VGA (640*480Pixel).  Ausdrucken einer Bildschirmseite: Bis Windows 98 mit der 'Druck'-Taste"_cp},
-    {5, 353, fg, 32, 0, "das Bild in den Zwischenspeicher ablegen. Bei Windows 2000 zuerst 'ALT+RETURN', dann 'ALT+Druck', um die Bildschirmseite"},
-    {5, 363, fg, 32, 0, "in den Zwischenspeicher zu laden.   Dann mit Grafikprogramm über über Bearbeiten -> Einfügen aufrufen und bearbeiten."_cp},
-    {5, 373, fg, 32, 0, "Bei Windows XP ist der Bildschirmausdruck über das Programm pcxgrab.exe möglich, dazu:"_cp},
-    {5, 383, fg, 32, 0, "1.  pcxgrab.exe aus dem Internet downloaden."},
-    {5, 393, fg, 32, 0, "2. Kleine Batch-Datei (3 Zeilen) mit Text-Editor (z.B. NOTEPAD.exe)"},
-    {5, 403, fg, 32, 0, "   erstellen, z.B. hier kurvlabD.bat benennen und speichern, dann"},
-    {5, 413, fg, 32, 0, "   mit kurvlabD.bat das Programm starten, dann"},
-    {338, 393, sigA, 32, 0, "=>  pcxgrab/I"},
-    {338, 403, sigA, 32, 0, "=>  kurvlabD.exe"},
-    {338, 413, sigA, 32, 0, "=>  pcxgrab/R"},
-    {433, 393, hl, 32, 0, "<=  pcxgrab.exe wird gestartet "},
-    {433, 403, hl, 32, 0, "<=  Kavelin-Programm wird gestartet"},
-    {433, 413, hl, 32, 0, "<=  Ende: pcxgrab.exe wird geschlossen."},
-    {5, 423, fg, 32, 0, "3. die gewünschten Seiten jeweils mit 'ALT' + 'G' abspeichern. Eine kleine Tonfolge bestätigt den Vorgang."_cp},
-    {5, 433, fg, 32, 0, "   Die gespeicherten Bildschirmseiten erscheinen mit GRAB_01.PCX - GRAB_02.PCX usw. im gleichen Verzeichnis."},
-    {5, 443, fg, 32, 0, "4. PCX-files mit Grafikprogramm bearbeiten, in *.gif umwandeln o.a."},
-    {5, 453, hl, 32, 0, "Achtung: pcxgrab.exe + *.bat-Datei + Kavelin-Progr. müssen im gleichen Verzeichnis stehen."_cp},
+    {5, 343, colForeground, 32, 0, "Die Auflösung der Programme ist VGA (640*480Pixel).  Ausdrucken einer Bildschirmseite: Bis Windows 98 mit der 'Druck'-Taste"_cp},
+    {5, 353, colForeground, 32, 0, "das Bild in den Zwischenspeicher ablegen. Bei Windows 2000 zuerst 'ALT+RETURN', dann 'ALT+Druck', um die Bildschirmseite"},
+    {5, 363, colForeground, 32, 0, "in den Zwischenspeicher zu laden.   Dann mit Grafikprogramm über über Bearbeiten -> Einfügen aufrufen und bearbeiten."_cp},
+    {5, 373, colForeground, 32, 0, "Bei Windows XP ist der Bildschirmausdruck über das Programm pcxgrab.exe möglich, dazu:"_cp},
+    {5, 383, colForeground, 32, 0, "1.  pcxgrab.exe aus dem Internet downloaden."},
+    {5, 393, colForeground, 32, 0, "2. Kleine Batch-Datei (3 Zeilen) mit Text-Editor (z.B. NOTEPAD.exe)"},
+    {5, 403, colForeground, 32, 0, "   erstellen, z.B. hier kurvlabD.bat benennen und speichern, dann"},
+    {5, 413, colForeground, 32, 0, "   mit kurvlabD.bat das Programm starten, dann"},
+    {338, 393, colSignalA, 32, 0, "=>  pcxgrab/I"},
+    {338, 403, colSignalA, 32, 0, "=>  kurvlabD.exe"},
+    {338, 413, colSignalA, 32, 0, "=>  pcxgrab/R"},
+    {433, 393, colHighlight, 32, 0, "<=  pcxgrab.exe wird gestartet "},
+    {433, 403, colHighlight, 32, 0, "<=  Kavelin-Programm wird gestartet"},
+    {433, 413, colHighlight, 32, 0, "<=  Ende: pcxgrab.exe wird geschlossen."},
+    {5, 423, colForeground, 32, 0, "3. die gewünschten Seiten jeweils mit 'ALT' + 'G' abspeichern. Eine kleine Tonfolge bestätigt den Vorgang."_cp},
+    {5, 433, colForeground, 32, 0, "   Die gespeicherten Bildschirmseiten erscheinen mit GRAB_01.PCX - GRAB_02.PCX usw. im gleichen Verzeichnis."},
+    {5, 443, colForeground, 32, 0, "4. PCX-files mit Grafikprogramm bearbeiten, in *.gif umwandeln o.a."},
+    {5, 453, colHighlight, 32, 0, "Achtung: pcxgrab.exe + *.bat-Datei + Kavelin-Progr. müssen im gleichen Verzeichnis stehen."_cp},
 }};
 
 } // namespace
 
 void Shell::showPrintNotes()
 {
-    layout::fill(sys, layout::lowerBox, s.colBackground);
+    layout::fill(sys, layout::lowerBox, s.colour(colBackground));
     s.drawKitLines(printNotes);
     closeNotesScreen();
 }

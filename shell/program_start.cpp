@@ -9,7 +9,7 @@ void Shell::startUp()
 {
     fillNoteTable();
     s.pi = 3.1415927f;
-    schemeWhiteBackground();
+    s.scheme = startScheme.roles;
     sys.kitInit();
     sys.kitDefineFont(31, kitFont31());
     sys.kitDefineFont(32, kitFont32());
@@ -35,7 +35,6 @@ void Shell::enterMenu()
     sys.keyTrapOn(KeyTrap::F1);
     sys.keyTrapOn(KeyTrap::F2);
     sys.clearScreen();
-    s.menuKey.clear();
     drawMenuScreen();
     sys.setKeyTrapHandler(KeyTrap::F1, [this] { showGeneralNotes(); });
     sys.setKeyTrapHandler(KeyTrap::F2, [this] { showPrintNotes(); });
@@ -49,22 +48,22 @@ void Shell::menuLoop()
     // One cycle takes 0.4 s: the key read at its start is acted on at its end, while the prompt
     // has blinked "?" and "¿" once each.
     for (;;) {
-        s.menuKey = sys.readKey();
+        const std::string key = sys.readKey();
         sys.waitSeconds(0.2);
         sys.locateText(9, 71);
         sys.printText("?");
         sys.waitSeconds(0.2);
         sys.locateText(9, 71);
         sys.printText("¿"_cp);
-        if (s.menuKey.empty())
+        if (key.empty())
             continue;
-        if (s.menuKey == "f" || s.menuKey == "F")
+        if (key == "f" || key == "F")
             colourMenu();
-        s.menuChoice = static_cast<float>(textToNumber(s.menuKey));
-        if (s.menuKey == "\x0d" || s.menuChoice == 0)
+        const int menuChoice = static_cast<int>(textToNumber(key));
+        if (key == "\x0d" || menuChoice == 0)
             exitQuestion();
         // "4" to "9" name no page: the menu goes on blinking with F1 and F2 still armed.
-        DemoPage* page = pageFor(s.menuChoice);
+        DemoPage* page = pageFor(menuChoice);
         if (!page)
             continue;
         sys.keyTrapOff(KeyTrap::F1);
@@ -73,10 +72,10 @@ void Shell::menuLoop()
     }
 }
 
-DemoPage* Shell::pageFor(float choice) const
+DemoPage* Shell::pageFor(int menuChoice) const
 {
     for (DemoPage* page : pages_)
-        if (page->record().menuChoice == choice)
+        if (page->record().menuChoice == menuChoice)
             return page;
     return nullptr;
 }

@@ -5,6 +5,7 @@
 // object, so a test makes a fresh program on a fresh platform and runs it in-process.
 #include "platform/cp437.h"
 #include "platform/platform.h"
+#include "shell/colour_schemes.h"
 
 #include <array>
 #include <span>
@@ -14,23 +15,6 @@
 namespace tastmod {
 
 using namespace tastmod::literals;
-
-// The twelve colour roles; one of the five schemes sets them all at once.
-struct ColourScheme {
-    int colForeground = 0;
-    int colBackground = 0;
-    int colBar = 0;
-    int colSignalA = 0;
-    int colHighlight = 0;
-    int colSignalB = 0;
-    int colSignalC = 0;
-    int colBarText = 0;
-    int colDcfPulse = 0;
-    int colPhase45 = 0;
-    int colDiagram = 0;
-    int colPhase315 = 0;
-    friend bool operator==(const ColourScheme&, const ColourScheme&) = default;
-};
 
 // The drawing state of the bit row being drawn. `cellX` is also the left edge of the current cell
 // of the oscillograms.
@@ -67,6 +51,14 @@ struct OscillogramState {
     float phaseLabelX = 0;
 };
 
+// What the pictures of a page draw. An exercise leaves out the bits (the rows keep their empty
+// cells) or the curves (the oscillograms keep their zero lines); everything else is drawn as ever.
+struct PictureParts {
+    bool bits = true;
+    bool curves = true;
+    friend bool operator==(const PictureParts&, const PictureParts&) = default;
+};
+
 // A PCM signal: bits 1 to 8 (index 0 unused), each 0 or 1.
 using PcmSignal = std::array<float, 9>;
 
@@ -78,22 +70,21 @@ struct MenuJump {};
 struct KitLine {
     int x = 0;
     int y = 0;
-    int ColourScheme::*colour = nullptr;
+    ColourRole colour = ColourRole::colForeground;
     int font = 32;
     int spacing = 1;
     std::string_view text;
 };
 
-struct SharedState : ColourScheme, BitRowCursor, OscillogramState {
+struct SharedState : BitRowCursor, OscillogramState {
     explicit SharedState(Platform& platform) : sys(platform) {}
     SharedState(const SharedState&) = delete;
     SharedState& operator=(const SharedState&) = delete;
 
     Platform& sys;
+    ColourScheme scheme;                 // the colour roles, set by the colour menu
     std::array<float, 15> noteTable{};   // indices 1 to 14
     float pi = 0;
-    float menuChoice = 0;
-    std::string menuKey;
     int colProductLine = 0;
     int colPhase = 0;
     PcmSignal pcmA{};
@@ -102,6 +93,12 @@ struct SharedState : ColourScheme, BitRowCursor, OscillogramState {
     float bitValue = 0;
     std::string bitText;
     std::string channelLetter;
+    PictureParts pictureParts;   // set before the start; the whole picture unless an exercise
+
+    // The colour a role holds now.
+    int colour(ColourRole role) const { return scheme[role]; }
+    // The pen's "C=": the pen takes the colour the role holds when the command is drawn.
+    PenColourFrom colourFrom(ColourRole role) const { return tastmod::colourFrom(scheme.at(role)); }
 
     // Draws each line of a table with kitText, colours read from the roles now.
     void drawKitLines(std::span<const KitLine> lines);

@@ -22,11 +22,6 @@ public:
     void menuLoop();
 
     // --- Colour schemes and colour menu -----------------------------------------------------
-    void schemeFullColour();
-    void schemePrintBlackOnWhite();
-    void schemePrintWhiteOnBlack();
-    void schemeBlackBackground();
-    void schemeWhiteBackground();
     [[noreturn]] void colourMenu();
 
     // --- Menu screen ------------------------------------------------------------------------
@@ -48,12 +43,13 @@ public:
     void playNote(int index, int ticks);
     [[noreturn]] void exitQuestion();
 
+    // The page that a menu choice opens, or none.
+    DemoPage* pageFor(int menuChoice) const;
+
 private:
     // One cycle of the blinking "?" and "¿" at (x, y) of the lower box: reads a key first, then
     // shows each mark for 0.2 s and erases it. Returns the key read (empty if none).
     std::string blinkQuestionMarks(int x, int y, int colFirst, int colSecond);
-    // The page that menuChoice names, or none.
-    DemoPage* pageFor(float choice) const;
 
     SharedState& s;
     Platform& sys;

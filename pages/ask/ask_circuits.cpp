@@ -6,12 +6,10 @@
 #include <array>
 
 namespace tastmod {
-namespace {
 
-constexpr auto diagram = &ColourScheme::colDiagram;
-constexpr auto sigA = &ColourScheme::colSignalA;
-constexpr auto sigB = &ColourScheme::colSignalB;
-constexpr auto sigC = &ColourScheme::colSignalC;
+using enum ColourRole;
+
+namespace {
 
 constexpr std::array<PageFramework::Terminal, 6> terminals{{
     {15, 49}, {15, 106}, {15, 163}, {440, 49}, {440, 106}, {440, 163}}};
@@ -29,37 +27,37 @@ constexpr std::string_view modulatorFigure =
 
 // The two "≈" signs, 3 pixels apart, are the carrier generator in the lower half of each box.
 constexpr std::array<KitLine, 8> ookTexts{{
-    {180, 72, diagram, 32, 1, "≈"_cp},
-    {180, 75, diagram, 32, 1, "≈"_cp},
-    {200, 40, sigA, 32, 1, "0%"},
-    {200, 52, sigA, 32, 1, "100%"},
-    {20, 40, sigA, 32, 1, "PCM-Signal A"},
-    {285, 40, sigA, 32, 1, "OOK = On-Off-Keying"},
-    {255, 52, sigA, 32, 1, "Die Trägerfrequenz wird ein-"_cp},
-    {255, 62, sigA, 32, 1, "und ausgetastet."},
+    {180, 72, colDiagram, 32, 1, "≈"_cp},
+    {180, 75, colDiagram, 32, 1, "≈"_cp},
+    {200, 40, colSignalA, 32, 1, "0%"},
+    {200, 52, colSignalA, 32, 1, "100%"},
+    {20, 40, colSignalA, 32, 1, "PCM-Signal A"},
+    {285, 40, colSignalA, 32, 1, "OOK = On-Off-Keying"},
+    {255, 52, colSignalA, 32, 1, "Die Trägerfrequenz wird ein-"_cp},
+    {255, 62, colSignalA, 32, 1, "und ausgetastet."},
 }};
 
 constexpr std::array<KitLine, 8> binaryAskTexts{{
-    {180, 126, diagram, 32, 1, "≈"_cp},
-    {180, 129, diagram, 32, 1, "≈"_cp},
-    {200, 97, sigB, 32, 1, "0°"_cp},
-    {200, 109, sigB, 32, 1, "180°"_cp},
-    {20, 97, sigB, 32, 1, "PCM-Signal B"},
-    {285, 97, sigB, 32, 1, "Binäre ASK = 2-ASK"_cp},
-    {255, 109, sigB, 32, 1, "Die Phase der Trägerfrequenz"_cp},
-    {255, 119, sigB, 32, 1, "wird umgetastet von 0° → 180°."_cp},
+    {180, 126, colDiagram, 32, 1, "≈"_cp},
+    {180, 129, colDiagram, 32, 1, "≈"_cp},
+    {200, 97, colSignalB, 32, 1, "0°"_cp},
+    {200, 109, colSignalB, 32, 1, "180°"_cp},
+    {20, 97, colSignalB, 32, 1, "PCM-Signal B"},
+    {285, 97, colSignalB, 32, 1, "Binäre ASK = 2-ASK"_cp},
+    {255, 109, colSignalB, 32, 1, "Die Phase der Trägerfrequenz"_cp},
+    {255, 119, colSignalB, 32, 1, "wird umgetastet von 0° → 180°."_cp},
 }};
 
 constexpr std::array<KitLine, 9> dcf77Texts{{
-    {180, 183, diagram, 32, 1, "≈"_cp},
-    {180, 186, diagram, 32, 1, "≈"_cp},
-    {200, 154, sigC, 32, 1, "100%"},
-    {200, 166, sigC, 32, 1, " 25%"},
-    {20, 154, sigC, 32, 1, "PCM-Signal C -> DCF77"},
-    {30, 166, sigC, 32, 1, "Pulsfolge im 1s-Takt"},
-    {275, 154, sigC, 32, 1, "mod. DCF-Signal 77,5kHz"},
-    {255, 166, sigC, 32, 1, "Die Amplitude der Trägerfrequenz"_cp},
-    {255, 176, sigC, 32, 1, "wird umgetastet von 100% → 25% ."_cp},
+    {180, 183, colDiagram, 32, 1, "≈"_cp},
+    {180, 186, colDiagram, 32, 1, "≈"_cp},
+    {200, 154, colSignalC, 32, 1, "100%"},
+    {200, 166, colSignalC, 32, 1, " 25%"},
+    {20, 154, colSignalC, 32, 1, "PCM-Signal C -> DCF77"},
+    {30, 166, colSignalC, 32, 1, "Pulsfolge im 1s-Takt"},
+    {275, 154, colSignalC, 32, 1, "mod. DCF-Signal 77,5kHz"},
+    {255, 166, colSignalC, 32, 1, "Die Amplitude der Trägerfrequenz"_cp},
+    {255, 176, colSignalC, 32, 1, "wird umgetastet von 100% → 25% ."_cp},
 }};
 
 } // namespace
@@ -68,7 +66,7 @@ void AskPage::drawAskCircuits()
 {
     frame.drawTerminals(terminals);
     // The pen keeps this colour for all three figures.
-    sys.drawMacro(colourFrom(s.colDiagram));
+    sys.drawMacro(s.colourFrom(colDiagram));
 
     sys.drawMacro(ookStart);
     sys.drawMacro(ookFigure);

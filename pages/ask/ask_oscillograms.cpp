@@ -4,6 +4,9 @@
 #include "pages/ask/ask_page.h"
 
 namespace tastmod {
+
+using enum ColourRole;
+
 namespace {
 
 constexpr float ookZeroY = signal_area::curveZeroA;
@@ -15,7 +18,7 @@ constexpr float periodPixels = 6.75f;
 
 void AskPage::drawOokOscillogram()
 {
-    sys.setColours(s.colSignalA);
+    sys.setColours(s.colour(colSignalA));
     s.carrierPeriod = periodPixels;
     s.carrierPhase = 0;
     frame.forEachCell(s.pcmA, [this](std::size_t) {
@@ -26,7 +29,7 @@ void AskPage::drawOokOscillogram()
 
 void AskPage::drawBinaryAskOscillogram()
 {
-    sys.setColours(s.colSignalB);
+    sys.setColours(s.colour(colSignalB));
     s.carrierAmplitude = fullAmplitude;
     s.carrierPeriod = periodPixels;
     frame.forEachCell(s.pcmB, [this](std::size_t) {

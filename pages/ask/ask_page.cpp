@@ -3,14 +3,20 @@
 #include "pages/ask/ask_page.h"
 
 namespace tastmod {
+
+using enum ColourRole;
+
 namespace {
 
-// Page 1 has row C and the zero line of the DCF77 curve below the rows of A and B.
+// The ASK page has row C and the zero line of the DCF77 curve below the rows of A and B.
 constexpr float askGridLines[] = {399, 427};
 
-constexpr PageRecord askRecord{
+} // namespace
+
+constinit const PageRecord askRecord{
     .menuChoice = 1,
-    .title = {110, 2, &ColourScheme::colForeground, 31, 1,
+    .name = "ask",
+    .title = {110, 2, colForeground, 31, 1,
               ">>>     verschiedene Amplitudentastungen ASK      <<<"},
     .phasorsLabel = true,
     .extraGridLines = askGridLines,
@@ -19,8 +25,6 @@ constexpr PageRecord askRecord{
     .entryCaptionA = {},
     .entryCaptionB = {},
 };
-
-} // namespace
 
 const PageRecord& AskPage::record() const { return askRecord; }
 

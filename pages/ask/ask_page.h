@@ -6,6 +6,9 @@
 
 namespace tastmod {
 
+// The page's menu key, name, title and what the shared procedures read of it.
+extern const PageRecord askRecord;
+
 class AskPage final : public DemoPage {
 public:
     AskPage(SharedState& state, PageFramework& framework) : s(state), sys(state.sys), frame(framework) {}

@@ -7,33 +7,32 @@
 #include <array>
 
 namespace tastmod {
+
+using enum ColourRole;
+
 namespace {
 
 constexpr std::string_view arrowRight = "TA0R70TA15NL7TA345NL7";
 constexpr std::string_view arrowLeft = "TA180R70TA165NL7TA195NL7";
 constexpr std::string_view shortArrowRight = "TA0R15TA15NL7TA345NL7";
 
-constexpr auto sigA = &ColourScheme::colSignalA;
-constexpr auto sigB = &ColourScheme::colSignalB;
-constexpr auto sigC = &ColourScheme::colSignalC;
-
 constexpr std::array<KitLine, 16> phasorLabels{{
-    {541, 39, sigA, 32, 1, "A=0"},
-    {541, 53, sigA, 32, 1, " 0%"},
-    {612, 39, sigA, 32, 1, "A=1"},
-    {612, 53, sigA, 32, 1, "100%"},
-    {613, 96, sigB, 32, 1, "B=0"},
-    {613, 110, sigB, 32, 1, " 0°"_cp},
-    {467, 96, sigB, 32, 1, "B=1"},
-    {467, 110, sigB, 32, 1, "180°"_cp},
-    {613, 151, sigC, 32, 1, "100%"},
-    {620, 166, sigC, 32, 1, "0°"_cp},
-    {530, 141, sigC, 32, 1, "C=0"},
-    {530, 151, sigC, 32, 1, "25%/0,1s"},
-    {530, 168, sigC, 32, 1, "C=1"},
-    {530, 178, sigC, 32, 1, "25%/0,2s"},
-    {595, 130, sigC, 32, 1, "Ruhe-"},
-    {590, 140, sigC, 32, 1, "zustand:"},
+    {541, 39, colSignalA, 32, 1, "A=0"},
+    {541, 53, colSignalA, 32, 1, " 0%"},
+    {612, 39, colSignalA, 32, 1, "A=1"},
+    {612, 53, colSignalA, 32, 1, "100%"},
+    {613, 96, colSignalB, 32, 1, "B=0"},
+    {613, 110, colSignalB, 32, 1, " 0°"_cp},
+    {467, 96, colSignalB, 32, 1, "B=1"},
+    {467, 110, colSignalB, 32, 1, "180°"_cp},
+    {613, 151, colSignalC, 32, 1, "100%"},
+    {620, 166, colSignalC, 32, 1, "0°"_cp},
+    {530, 141, colSignalC, 32, 1, "C=0"},
+    {530, 151, colSignalC, 32, 1, "25%/0,1s"},
+    {530, 168, colSignalC, 32, 1, "C=1"},
+    {530, 178, colSignalC, 32, 1, "25%/0,2s"},
+    {595, 130, colSignalC, 32, 1, "Ruhe-"},
+    {590, 140, colSignalC, 32, 1, "zustand:"},
 }};
 
 } // namespace
@@ -41,24 +40,24 @@ constexpr std::array<KitLine, 16> phasorLabels{{
 void AskPage::drawAskPhasors()
 {
     sys.drawMacro("BM553,49");
-    sys.drawMacro(colourFrom(s.colSignalA));
+    sys.drawMacro(s.colourFrom(colSignalA));
     sys.drawMacro(arrowRight);
-    sys.drawLine(553, 48, 553, 50, s.colDiagram);
+    sys.drawLine(553, 48, 553, 50, s.colour(colDiagram));
 
     sys.drawMacro("BM553,106");
-    sys.drawMacro(colourFrom(s.colSignalB));
+    sys.drawMacro(s.colourFrom(colSignalB));
     sys.drawMacro(arrowRight);
     sys.drawMacro("BM553,106");
     sys.drawMacro(arrowLeft);
-    sys.drawLine(553, 105, 553, 107, s.colDiagram);
+    sys.drawLine(553, 105, 553, 107, s.colour(colDiagram));
 
     // The reduced amplitude sits two pixels below the full one.
     sys.drawMacro("BM553,162");
-    sys.drawMacro(colourFrom(s.colSignalC));
+    sys.drawMacro(s.colourFrom(colSignalC));
     sys.drawMacro(arrowRight);
     sys.drawMacro("BM553,164");
     sys.drawMacro(shortArrowRight);
-    sys.drawLine(553, 161, 553, 165, s.colDiagram);
+    sys.drawLine(553, 161, 553, 165, s.colour(colDiagram));
 
     s.drawKitLines(phasorLabels);
 }

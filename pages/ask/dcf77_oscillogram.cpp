@@ -8,6 +8,9 @@
 #include "pages/ask/ask_page.h"
 
 namespace tastmod {
+
+using enum ColourRole;
+
 namespace {
 
 using signal_area::cellWidth;
@@ -20,8 +23,8 @@ constexpr float zeroY = 427;
 void AskPage::drawDcf77Oscillogram()
 {
     // The label strip lies below the region that a renewal wipes, so it is cleared here.
-    sys.fillBox(15, 441, 450, 462, s.colBackground);
-    sys.setColours(s.colSignalC);
+    sys.fillBox(15, 441, 450, 462, s.colour(colBackground));
+    sys.setColours(s.colour(colSignalC));
     s.carrierPeriod = 6.75f;
     s.carrierAmplitude = 12;
     s.reducedAmplitude = 3;
@@ -30,6 +33,9 @@ void AskPage::drawDcf77Oscillogram()
         dcfPulseSegment();
     });
 
+    // The time marks measure the curve: an exercise without curves leaves them out too.
+    if (!s.pictureParts.curves)
+        return;
     s.firstPulseBit = s.pcmC[1];
     s.slotStartX = firstCellX;
     s.slotEndX = firstCellX + cellWidth;
@@ -71,11 +77,11 @@ void AskPage::dcfPulseSegment()
 // the end of its reduction and the reduction's length.
 void AskPage::drawSecondMarks(std::string_view length)
 {
-    sys.drawLine(s.slotStartX, 431, s.slotStartX, 461, s.colDiagram);
-    sys.drawLine(s.slotEndX, 431, s.slotEndX, 461, s.colDiagram);
-    sys.kitText(453, s.slotStartX + 15, s.colDiagram, 32, 1, "T=1s");
-    sys.drawLine(s.reductionEndX, 431, s.reductionEndX, 441, s.colDiagram);
-    sys.kitText(443, s.slotStartX + 2, s.colDiagram, 32, 1, length);
+    sys.drawLine(s.slotStartX, 431, s.slotStartX, 461, s.colour(colDiagram));
+    sys.drawLine(s.slotEndX, 431, s.slotEndX, 461, s.colour(colDiagram));
+    sys.kitText(453, s.slotStartX + 15, s.colour(colDiagram), 32, 1, "T=1s");
+    sys.drawLine(s.reductionEndX, 431, s.reductionEndX, 441, s.colour(colDiagram));
+    sys.kitText(443, s.slotStartX + 2, s.colour(colDiagram), 32, 1, length);
 }
 
 void AskPage::markShortPulse() { drawSecondMarks("0,1s"); }

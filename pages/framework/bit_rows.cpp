@@ -3,6 +3,9 @@
 #include "pages/framework/page_framework.h"
 
 namespace tastmod {
+
+using enum ColourRole;
+
 namespace {
 
 using namespace signal_area;
@@ -24,20 +27,32 @@ constexpr float commonGridY[] = {rowA.lowY, curveZeroA, rowB.lowY, curveZeroB};
 
 } // namespace
 
-void PageFramework::setRowA() { placeCursor(s, rowA, s.colSignalA); }
-void PageFramework::setRowB() { placeCursor(s, rowB, s.colSignalB); }
-void PageFramework::setRowC() { placeCursor(s, rowC, s.colDcfPulse); }
+void PageFramework::setRowA() { placeCursor(s, rowA, s.colour(colSignalA)); }
+void PageFramework::setRowB() { placeCursor(s, rowB, s.colour(colSignalB)); }
+void PageFramework::setRowC() { placeCursor(s, rowC, s.colour(colDcfPulse)); }
+
+// An exercise that leaves out the bits keeps the cell empty: its two borders stand on the
+// 0-line in the colour of the base lines, and the student writes the bit in.
+void PageFramework::drawEmptyCell()
+{
+    sys.kitText(s.labelY, s.labelX, s.colour(colBackground), 35, 1, "?");
+    sys.drawLine(s.cellX, s.highY, s.cellX, s.lowY, s.colour(colDiagram));
+    sys.drawLine(s.cellX + cellWidth, s.highY, s.cellX + cellWidth, s.lowY, s.colour(colDiagram));
+    s.cellX += cellWidth;
+    s.labelX += cellWidth;
+}
 
 void PageFramework::drawPcmBit0()
 {
     // A bit cell is one paced step, the first thing of the cell, so it appears whole.
     sys.pacedStep();
+    if (!s.pictureParts.bits)
+        return drawEmptyCell();
     // A "?" left by the entry prompt goes first, then the digit.
-    sys.kitText(s.labelY, s.labelX, s.colBackground, 35, 1, "?");
+    sys.kitText(s.labelY, s.labelX, s.colour(colBackground), 35, 1, "?");
     sys.kitText(s.labelY, s.labelX, s.colBitZero, 35, 1, s.bitText);
-    const float endX = s.cellX + cellWidth;
-    for (float x = s.cellX; x <= endX; x += 1)
-        sys.setPixel(x, s.lowY, s.colBitZero);
+    // The 0-line, cellX to cellX + 54, as one row fill: the cells lie on whole pixels.
+    sys.fillBox(s.cellX, s.lowY, s.cellX + cellWidth, s.lowY, s.colBitZero);
     s.cellX += cellWidth;
     s.labelX += cellWidth;
 }
@@ -45,7 +60,9 @@ void PageFramework::drawPcmBit0()
 void PageFramework::drawPcmBit1()
 {
     sys.pacedStep();
-    sys.kitText(s.labelY, s.labelX, s.colBackground, 35, 1, "?");
+    if (!s.pictureParts.bits)
+        return drawEmptyCell();
+    sys.kitText(s.labelY, s.labelX, s.colour(colBackground), 35, 1, "?");
     sys.kitText(s.labelY, s.labelX, s.colBitOne, 35, 1, s.bitText);
     // The block of 55 x 21 pixels, highY to lowY, both border columns included.
     sys.fillBox(s.cellX, s.highY, s.cellX + cellWidth, s.lowY, s.colBitOne);
@@ -64,17 +81,17 @@ void PageFramework::storeAndDrawBit(PcmSignal& signal, std::size_t k)
 
 void PageFramework::drawPcmGrid()
 {
-    sys.setColours(s.colDiagram);
+    sys.setColours(s.colour(colDiagram));
     for (float y : commonGridY)
-        sys.drawLine(firstCellX, y, lastCellEndX, y, s.colDiagram);
+        sys.drawLine(firstCellX, y, lastCellEndX, y, s.colour(colDiagram));
     // The zero lines of the page's own further rows and curves.
     for (float y : page().extraGridLines)
-        sys.drawLine(firstCellX, y, lastCellEndX, y, s.colDiagram);
+        sys.drawLine(firstCellX, y, lastCellEndX, y, s.colour(colDiagram));
 }
 
 void PageFramework::drawPcmC()
 {
-    sys.setColours(s.colDcfPulse, s.colBackground);
+    sys.setColours(s.colour(colDcfPulse), s.colour(colBackground));
     setRowC();
     // The DCF77 pulse sequence takes its odd bits from A and its even bits from B.
     for (std::size_t k = 1; k <= bitsPerRow; ++k) {

@@ -1,24 +1,38 @@
 // The carrier loop of every oscillogram: a sine set point by point every 0.1 pixel, all values in
-// single precision, as the pictures were first computed.
+// single precision, as the pictures were first computed. The times and sines of a run come from
+// CarrierSines, computed once; only the amplitude, zero line and cell position are applied here.
 #include "pages/framework/page_framework.h"
-
-#include <cmath>
 
 namespace tastmod {
 
 void PageFramework::plotCarrier(float tFrom, float tTo, float zeroY, float amplitude, float period, float phase,
                                 float extraPhase, std::optional<int> colour)
 {
-    // The points of a run are set together: a cell has 541, a run never more.
-    constexpr std::size_t mostPoints = 600;
-    Platform::PlotPoint points[mostPoints];
-    std::size_t count = 0;
-    for (float t = tFrom; t <= tTo && count < mostPoints; t += signal_area::sampleStep) {
-        s.plotY = zeroY - amplitude * std::sin(2 * s.pi * t / period + phase + extraPhase);
-        s.plotX = t + s.cellX;
-        points[count++] = {s.plotX, s.plotY};
+    const CarrierSines::Run& run =
+        sines_.run({s.pi, signal_area::sampleStep, tFrom, tTo, period, phase, extraPhase});
+    const std::size_t count = run.t.size();
+    if (count == 0) {
+        if (s.pictureParts.curves)
+            sys.setPixels(nullptr, nullptr, 0, {}, 0);
+        return;
     }
-    sys.setPixels(points, count, colour ? *colour : sys.foregroundColour());
+    float xs[CarrierSines::mostPoints], ys[CarrierSines::mostPoints];
+    const float cellX = s.cellX;
+    for (std::size_t i = 0; i < count; ++i) {
+        ys[i] = zeroY - amplitude * run.sine[i];
+        xs[i] = run.t[i] + cellX;
+    }
+    s.plotX = xs[count - 1];
+    s.plotY = ys[count - 1];
+    // Rounding is monotonic, so the points lie between those made from the first and last t and
+    // from the least and greatest sine, whatever the sign of the amplitude. A NaN among the
+    // bounds (an infinite amplitude, say) leaves a box that is not on the screen.
+    const float y1 = zeroY - amplitude * run.lowSine, y2 = zeroY - amplitude * run.highSine;
+    const Screen::RunBox box = y1 <= y2 ? Screen::RunBox{xs[0], y1, xs[count - 1], y2}
+                                        : Screen::RunBox{xs[0], y2, xs[count - 1], y1};
+    // An exercise that leaves out the curves runs the same loop and sets no point.
+    if (s.pictureParts.curves)
+        sys.setPixels(xs, ys, count, box, colour ? *colour : sys.foregroundColour());
 }
 
 void PageFramework::carrierCell(float zeroY, float amplitude, float period, float phase, float extraPhase,

@@ -11,20 +11,19 @@
 #include <array>
 
 namespace tastmod {
+
+using enum ColourRole;
+
 namespace {
 
-constexpr auto fg = &ColourScheme::colForeground;
-
-constexpr KitLine circuitsLabel{5, 18, fg, 35, 1, "Schaltungen:"};
-constexpr KitLine phasorsLabel{462, 18, fg, 35, 1, "Zeigerbilder:"};
-constexpr KitLine oscillogramsLabel{5, 207, fg, 35, 1, "Oszillogramme:"};
-constexpr KitLine explanationsLabel{462, 207, fg, 35, 1, "Erläuterungen:"_cp};
-
-constexpr auto barText = &ColourScheme::colBarText;
+constexpr KitLine circuitsLabel{5, 18, colForeground, 35, 1, "Schaltungen:"};
+constexpr KitLine phasorsLabel{462, 18, colForeground, 35, 1, "Zeigerbilder:"};
+constexpr KitLine oscillogramsLabel{5, 207, colForeground, 35, 1, "Oszillogramme:"};
+constexpr KitLine explanationsLabel{462, 207, colForeground, 35, 1, "Erläuterungen:"_cp};
 
 constexpr std::array<KitLine, 2> keyHints{{
-    {5, 466, barText, 31, 1, "Neue PCM-Signale mit"},
-    {200, 466, barText, 31, 1, "Drucken = F12 + »PRINT SCREEN«"_cp},
+    {5, 466, colBarText, 31, 1, "Neue PCM-Signale mit"},
+    {200, 466, colBarText, 31, 1, "Drucken = F12 + »PRINT SCREEN«"_cp},
 }};
 
 // The cursor-up key symbol: the arrow inside the key-cap outline.
@@ -43,16 +42,16 @@ void PageFramework::openPage(DemoPage& page)
 {
     selectPage(page);
     sys.clearScreen();
-    sys.setColours(s.colSignalA, s.colBackground);
-    layout::fill(sys, layout::titleBar, s.colBar);
+    sys.setColours(s.colour(colSignalA), s.colour(colBackground));
+    layout::fill(sys, layout::titleBar, s.colour(colBar));
     s.drawKitLine(record_->title);
     shell_.drawScreenFrame();
 }
 
 void PageFramework::drawPageFrame()
 {
-    sys.drawLine(457, 17, 457, 462, s.colForeground);
-    sys.drawLine(1, 205, 638, 205, s.colForeground);
+    sys.drawLine(457, 17, 457, 462, s.colour(colForeground));
+    sys.drawLine(1, 205, 638, 205, s.colour(colForeground));
 }
 
 void PageFramework::drawSectionLabels()
@@ -68,19 +67,19 @@ void PageFramework::drawSectionLabels()
 void PageFramework::pageKeyLoop()
 {
     // The entry prompt gives way to the key hints; the "<┘=Menü" field stays.
-    sys.fillBox(1, 464, 484, 478, s.colBackground);
+    sys.fillBox(1, 464, 484, 478, s.colour(colBackground));
     s.drawKitLines(keyHints);
-    sys.drawLine(180, 464, 180, 478, s.colForeground);
+    sys.drawLine(180, 464, 180, 478, s.colour(colForeground));
     // The symbol is hidden whenever the loop looks for a key, so a key ends the page within a second.
     for (;;) {
         if (sys.keyWaiting())
             return;
         sys.waitSeconds(0.5);
-        sys.kitText(468, 158, s.colBarText, 31, 1, upArrow);
-        sys.kitText(466, 156, s.colBarText, 31, 1, keyCap);
+        sys.kitText(468, 158, s.colour(colBarText), 31, 1, upArrow);
+        sys.kitText(466, 156, s.colour(colBarText), 31, 1, keyCap);
         sys.waitSeconds(0.5);
-        sys.kitText(468, 158, s.colBackground, 31, 1, upArrow);
-        sys.kitText(466, 156, s.colBackground, 31, 1, keyCap);
+        sys.kitText(468, 158, s.colour(colBackground), 31, 1, upArrow);
+        sys.kitText(466, 156, s.colour(colBackground), 31, 1, keyCap);
         // A press that came before the first page's handlers were installed runs now.
         sys.setKeyTrapHandler(KeyTrap::NewSignals, [this] { onNewSignalsKey(); });
         sys.setKeyTrapHandler(KeyTrap::F12, [this] { shell_.onPrintKey(); });

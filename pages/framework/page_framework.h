@@ -4,6 +4,7 @@
 // every oscillogram is made of (eight cells, and one carrier cell point by point). What differs
 // between the pages it reads from the record of the page shown.
 #include "shell/demo_page.h"
+#include "pages/framework/carrier_sines.h"
 #include "pages/framework/signal_area.h"
 #include "shell/shared_state.h"
 #include "shell/shell_services.h"
@@ -43,6 +44,7 @@ public:
     // --- Bit rows -------------------------------------------------------------------------
     void drawPcmBit0();
     void drawPcmBit1();
+    void drawEmptyCell();
     void drawPcmGrid();
     void drawPcmC();
     void setRowA();
@@ -91,6 +93,7 @@ private:
     ShellServices& shell_;
     DemoPage* current_ = nullptr;
     const PageRecord* record_ = nullptr;
+    CarrierSines sines_;
 };
 
 } // namespace tastmod

@@ -6,14 +6,15 @@
 #include <array>
 
 namespace tastmod {
-namespace {
 
-constexpr auto barText = &ColourScheme::colBarText;
+using enum ColourRole;
+
+namespace {
 
 // The four blanks before the full stop leave room for the blinking channel letter at x 360.
 constexpr std::array<KitLine, 2> promptLines{{
-    {5, 466, barText, 31, 1, "Wählen Sie 8 Bit je 0 oder 1 als PCM-Signal für Kanal    ."_cp},
-    {490, 466, barText, 31, 1, "<┘=Menü"_cp},
+    {5, 466, colBarText, 31, 1, "Wählen Sie 8 Bit je 0 oder 1 als PCM-Signal für Kanal    ."_cp},
+    {490, 466, colBarText, 31, 1, "<┘=Menü"_cp},
 }};
 
 constexpr float channelLetterX = 360;
@@ -24,13 +25,13 @@ constexpr float channelLetterY = 466;
 void PageFramework::drawEntryPrompt()
 {
     s.drawKitLines(promptLines);
-    sys.drawLine(485, 464, 485, 478, s.colForeground);
-    sys.drawLine(552, 464, 552, 478, s.colForeground);
+    sys.drawLine(485, 464, 485, 478, s.colour(colForeground));
+    sys.drawLine(552, 464, 552, 478, s.colour(colForeground));
 }
 
 void PageFramework::enterPcmA()
 {
-    sys.setColours(s.colSignalA, s.colBackground);
+    sys.setColours(s.colour(colSignalA), s.colour(colBackground));
     s.drawKitLines(page().entryCaptionA);
     drawEntryPrompt();
     s.channelLetter = page().channelA;
@@ -43,7 +44,7 @@ void PageFramework::enterPcmA()
 
 void PageFramework::enterPcmB()
 {
-    sys.setColours(s.colSignalB, s.colBackground);
+    sys.setColours(s.colour(colSignalB), s.colour(colBackground));
     s.drawKitLines(page().entryCaptionB);
     drawEntryPrompt();
     s.channelLetter = page().channelB;
@@ -64,8 +65,8 @@ void PageFramework::readBitKey()
         sys.kitText(s.labelY, s.labelX, s.colPrompt, 35, 1, "?");
         sys.kitText(channelLetterY, channelLetterX, s.colPrompt, 31, 1, s.channelLetter);
         sys.waitSeconds(0.12);
-        sys.kitText(s.labelY, s.labelX, s.colBackground, 35, 1, "?");
-        sys.kitText(channelLetterY, channelLetterX, s.colBackground, 31, 1, s.channelLetter);
+        sys.kitText(s.labelY, s.labelX, s.colour(colBackground), 35, 1, "?");
+        sys.kitText(channelLetterY, channelLetterX, s.colour(colBackground), 31, 1, s.channelLetter);
         if (s.bitText.empty())
             continue;
         if (s.bitText == "\x0d")

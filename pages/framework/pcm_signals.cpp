@@ -4,6 +4,8 @@
 
 namespace tastmod {
 
+using enum ColourRole;
+
 void PageFramework::randomBit()
 {
     // A fraction of exactly 0.5 rounds to the even neighbour, 0.
@@ -15,9 +17,9 @@ void PageFramework::newRandomSignals()
 {
     // Bit rows and curves go; the captions right of x 450 and the time-mark strip below stay.
     const auto& wipe = signal_area::wipeBox;
-    sys.fillBox(wipe.x1, wipe.y1, wipe.x2, wipe.y2, s.colBackground);
+    sys.fillBox(wipe.x1, wipe.y1, wipe.x2, wipe.y2, s.colour(colBackground));
     drawPcmGrid();
-    sys.setColours(s.colSignalA);
+    sys.setColours(s.colour(colSignalA));
     setRowA();
     // One reseed per renewal: the bits of B continue the sequence of A.
     sys.reseedFromClock();

@@ -3,17 +3,20 @@
 #include "pages/framework/page_framework.h"
 
 namespace tastmod {
+
+using enum ColourRole;
+
 namespace {
 
-constexpr KitLine captionA{460, 236, &ColourScheme::colSignalA, 32, 1, "← PCM-Signal A"_cp};
-constexpr KitLine captionB{460, 310, &ColourScheme::colSignalB, 32, 1, "← PCM-Signal B"_cp};
+constexpr KitLine captionA{460, 236, colSignalA, 32, 1, "← PCM-Signal A"_cp};
+constexpr KitLine captionB{460, 310, colSignalB, 32, 1, "← PCM-Signal B"_cp};
 
 } // namespace
 
 void PageFramework::drawTerminals(std::span<const Terminal> terminals)
 {
     for (const Terminal& t : terminals)
-        sys.drawCircle(t.x, t.y, 2, s.colDiagram);
+        sys.drawCircle(t.x, t.y, 2, s.colour(colDiagram));
 }
 
 void PageFramework::captionPcmA() { s.drawKitLine(captionA); }

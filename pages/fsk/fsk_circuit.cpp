@@ -8,12 +8,10 @@
 #include <cstdint>
 
 namespace tastmod {
-namespace {
 
-constexpr auto diagram = &ColourScheme::colDiagram;
-constexpr auto fg = &ColourScheme::colForeground;
-constexpr auto sigA = &ColourScheme::colSignalA;
-constexpr auto sigB = &ColourScheme::colSignalB;
+using enum ColourRole;
+
+namespace {
 
 constexpr std::array<PageFramework::Terminal, 4> terminals{{{15, 47}, {15, 137}, {440, 47}, {440, 137}}};
 
@@ -38,21 +36,21 @@ constexpr std::uint16_t dotted = 0xAAAA;
 constexpr std::array<DottedLine, 2> pathBounds{{{195, 30, 195, 154}, {260, 20, 260, 154}}};
 
 constexpr std::array<KitLine, 15> circuitTexts{{
-    {25, 37, sigA, 32, 1, "PCM-Signal A"},
-    {5, 52, sigA, 32, 1, "= Daten-Hin-Kanal"},
-    {119, 44, diagram, 32, 1, "VCO"},
-    {150, 37, sigA, 32, 1, "1300Hz"},
-    {150, 52, sigA, 32, 1, "2100Hz"},
-    {77, 90, fg, 32, 1, "Teilnehmer 1"},
-    {310, 90, fg, 32, 1, "Teilnehmer 2"},
-    {212, 80, fg, 32, 1, "Über-"_cp},
-    {200, 90, fg, 32, 1, "tragungs-"},
-    {212, 100, fg, 32, 1, "weg"},
-    {360, 127, sigB, 32, 1, "PCM-Signal B"},
-    {340, 142, sigB, 32, 1, "= Daten-Rück-Kanal"_cp},
-    {317, 134, diagram, 32, 1, "VCO"},
-    {272, 127, sigB, 32, 1, "390Hz"},
-    {272, 142, sigB, 32, 1, "450Hz"},
+    {25, 37, colSignalA, 32, 1, "PCM-Signal A"},
+    {5, 52, colSignalA, 32, 1, "= Daten-Hin-Kanal"},
+    {119, 44, colDiagram, 32, 1, "VCO"},
+    {150, 37, colSignalA, 32, 1, "1300Hz"},
+    {150, 52, colSignalA, 32, 1, "2100Hz"},
+    {77, 90, colForeground, 32, 1, "Teilnehmer 1"},
+    {310, 90, colForeground, 32, 1, "Teilnehmer 2"},
+    {212, 80, colForeground, 32, 1, "Über-"_cp},
+    {200, 90, colForeground, 32, 1, "tragungs-"},
+    {212, 100, colForeground, 32, 1, "weg"},
+    {360, 127, colSignalB, 32, 1, "PCM-Signal B"},
+    {340, 142, colSignalB, 32, 1, "= Daten-Rück-Kanal"_cp},
+    {317, 134, colDiagram, 32, 1, "VCO"},
+    {272, 127, colSignalB, 32, 1, "390Hz"},
+    {272, 142, colSignalB, 32, 1, "450Hz"},
 }};
 
 } // namespace
@@ -61,11 +59,11 @@ void FskPage::drawFskCircuit()
 {
     frame.drawTerminals(terminals);
     // The pen keeps this colour for all three strings.
-    sys.drawMacro(colourFrom(s.colDiagram));
+    sys.drawMacro(s.colourFrom(colDiagram));
     for (std::string_view figure : figures)
         sys.drawMacro(figure);
     for (const DottedLine& d : pathBounds)
-        sys.drawLine(d.x1, d.y1, d.x2, d.y2, s.colDiagram, dotted);
+        sys.drawLine(d.x1, d.y1, d.x2, d.y2, s.colour(colDiagram), dotted);
     s.drawKitLines(circuitTexts);
 }
 

@@ -11,6 +11,9 @@
 #include "pages/fsk/fsk_page.h"
 
 namespace tastmod {
+
+using enum ColourRole;
+
 namespace {
 
 constexpr float amplitude = 12;
@@ -31,7 +34,7 @@ float periodFor(const Channel& channel, float bit) { return bit == 1 ? channel.p
 
 void FskPage::drawFskOscillogramA()
 {
-    sys.setColours(s.colSignalA);
+    sys.setColours(s.colour(colSignalA));
     s.carrierAmplitude = amplitude;
     // Whatever phase another curve left, the forward channel starts at 0.
     s.carrierPhase = 0;
@@ -43,7 +46,7 @@ void FskPage::drawFskOscillogramA()
 
 void FskPage::drawFskOscillogramB()
 {
-    sys.setColours(s.colSignalB);
+    sys.setColours(s.colour(colSignalB));
     s.carrierAmplitude = amplitude;
     s.carrierPhase = 0;
     frame.forEachCell(s.pcmB, [this](std::size_t) {

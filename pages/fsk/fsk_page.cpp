@@ -3,13 +3,15 @@
 #include "pages/fsk/fsk_page.h"
 
 namespace tastmod {
-namespace {
 
-// Page 2 shows its V.23 table where the other pages have "Zeigerbilder:", and has no rows or
+using enum ColourRole;
+
+// The FSK page shows its V.23 table where the other pages have "Zeigerbilder:", and has no rows or
 // curves below those of A and B.
-constexpr PageRecord fskRecord{
+constinit const PageRecord fskRecord{
     .menuChoice = 2,
-    .title = {25, 2, &ColourScheme::colForeground, 31, 1,
+    .name = "fsk",
+    .title = {25, 2, colForeground, 31, 1,
               ">>>       Frequenzumtastung FSK am Beispiel des Modems V.23 nach CCITT-Norm      <<<"},
     .phasorsLabel = false,
     .extraGridLines = {},
@@ -18,8 +20,6 @@ constexpr PageRecord fskRecord{
     .entryCaptionA = {},
     .entryCaptionB = {},
 };
-
-} // namespace
 
 const PageRecord& FskPage::record() const { return fskRecord; }
 

@@ -7,6 +7,9 @@
 
 namespace tastmod {
 
+// The page's menu key, name, title and what the shared procedures read of it.
+extern const PageRecord fskRecord;
+
 class FskPage final : public DemoPage {
 public:
     FskPage(SharedState& state, PageFramework& framework) : s(state), sys(state.sys), frame(framework) {}

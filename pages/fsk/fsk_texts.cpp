@@ -7,48 +7,47 @@
 #include <array>
 
 namespace tastmod {
-namespace {
 
-constexpr auto fg = &ColourScheme::colForeground;
-constexpr auto sigA = &ColourScheme::colSignalA;
-constexpr auto sigB = &ColourScheme::colSignalB;
+using enum ColourRole;
+
+namespace {
 
 // The third line keeps its two trailing blanks.
 constexpr std::array<KitLine, 4> cpfskNote{{
-    {15, 160, fg, 32, 1, "Die Frequenzumtastung erzeugt nur je ein Oszillator als VCO."},
-    {15, 170, fg, 32, 1, "Dadurch erzielt man weiche Phasenübergänge und damit ein relativ"_cp},
-    {15, 180, fg, 32, 1, "schmales Frequenz-Spektrum.  "},
-    {15, 190, fg, 32, 1, "Man spricht von einem  ->  CPFSK= Continuous Phase FSK  <-"},
+    {15, 160, colForeground, 32, 1, "Die Frequenzumtastung erzeugt nur je ein Oszillator als VCO."},
+    {15, 170, colForeground, 32, 1, "Dadurch erzielt man weiche Phasenübergänge und damit ein relativ"_cp},
+    {15, 180, colForeground, 32, 1, "schmales Frequenz-Spektrum.  "},
+    {15, 190, colForeground, 32, 1, "Man spricht von einem  ->  CPFSK= Continuous Phase FSK  <-"},
 }};
 
 // In the place and font of the section label "Zeigerbilder:" of the other pages.
-constexpr KitLine v23Heading{462, 18, fg, 35, 1, "Frequenztabelle V.23:"};
+constexpr KitLine v23Heading{462, 18, colForeground, 35, 1, "Frequenztabelle V.23:"};
 
 constexpr std::array<KitLine, 13> v23Rows{{
-    {472, 42, sigA, 32, 1, "* Hinkanal:"},
-    {472, 54, sigA, 32, 1, "  600 Bit/s     0 = 1300Hz"},
-    {473, 65, sigA, 32, 1, "                  1 = 1700Hz"},
-    {472, 76, sigA, 32, 1, " 1200 Bit/s     0 = 1300Hz"},
-    {473, 87, sigA, 32, 1, "                  1 = 2100Hz"},
-    {472, 111, sigB, 32, 1, "* Steuersignale für den"_cp},
-    {472, 122, sigB, 32, 1, "   Rückkanal:"_cp},
-    {477, 133, sigB, 32, 1, "                 0 =  390Hz"},
-    {478, 144, sigB, 32, 1, "                 1 =  450Hz"},
-    {465, 161, fg, 32, 1, "CCITT: Committée Consultative"_cp},
-    {465, 171, fg, 32, 1, "        International "},
-    {465, 181, fg, 32, 1, "        Telephonique et"},
-    {465, 191, fg, 32, 1, "        Telegraphique"},
+    {472, 42, colSignalA, 32, 1, "* Hinkanal:"},
+    {472, 54, colSignalA, 32, 1, "  600 Bit/s     0 = 1300Hz"},
+    {473, 65, colSignalA, 32, 1, "                  1 = 1700Hz"},
+    {472, 76, colSignalA, 32, 1, " 1200 Bit/s     0 = 1300Hz"},
+    {473, 87, colSignalA, 32, 1, "                  1 = 2100Hz"},
+    {472, 111, colSignalB, 32, 1, "* Steuersignale für den"_cp},
+    {472, 122, colSignalB, 32, 1, "   Rückkanal:"_cp},
+    {477, 133, colSignalB, 32, 1, "                 0 =  390Hz"},
+    {478, 144, colSignalB, 32, 1, "                 1 =  450Hz"},
+    {465, 161, colForeground, 32, 1, "CCITT: Committée Consultative"_cp},
+    {465, 171, colForeground, 32, 1, "        International "},
+    {465, 181, colForeground, 32, 1, "        Telephonique et"},
+    {465, 191, colForeground, 32, 1, "        Telegraphique"},
 }};
 
 // Each caption begins with the left arrow, pointing at the curve it names.
 constexpr std::array<KitLine, 2> forwardCaption{{
-    {460, 266, sigA, 32, 1, "← FSK mit Signal A"_cp},
-    {460, 276, sigA, 32, 1, "← = mod. Daten-Hinkanal"_cp},
+    {460, 266, colSignalA, 32, 1, "← FSK mit Signal A"_cp},
+    {460, 276, colSignalA, 32, 1, "← = mod. Daten-Hinkanal"_cp},
 }};
 
 constexpr std::array<KitLine, 2> backCaption{{
-    {460, 341, sigB, 32, 1, "← FSK mit Signal B"_cp},
-    {460, 351, sigB, 32, 1, "← = Steuersignale Rückkanal"_cp},
+    {460, 341, colSignalB, 32, 1, "← FSK mit Signal B"_cp},
+    {460, 351, colSignalB, 32, 1, "← = Steuersignale Rückkanal"_cp},
 }};
 
 } // namespace

@@ -7,31 +7,28 @@
 #include <array>
 
 namespace tastmod {
+
+using enum ColourRole;
+
 namespace {
 
-constexpr auto fg = &ColourScheme::colForeground;
-constexpr auto diagram = &ColourScheme::colDiagram;
-constexpr auto highlight = &ColourScheme::colHighlight;
-constexpr auto sigA = &ColourScheme::colSignalA;
-constexpr auto sigB = &ColourScheme::colSignalB;
-
 constexpr std::array<KitLine, 16> circuitTexts{{
-    {5, 40, sigA, 32, 1, "WLAN 2MBit/s Teilsignal 1 oder"},
-    {5, 58, sigA, 32, 1, "PCM-Eingangssignal Kanal L bei"},
-    {5, 68, sigA, 32, 1, "ADR oder DAB oder NICAM."},
-    {5, 132, sigB, 32, 1, "PCM-Eingangssignal Kanal R bei"},
-    {5, 141, sigB, 32, 1, "ADR oder DAB oder NICAM oder"},
-    {5, 157, sigB, 32, 1, "WLAN 2MBit/s Teilsignal 2"},
-    {277, 42, fg, 32, 1, "Phasentastung I"},
-    {245, 42, sigA, 32, 1, "0°"_cp},
-    {245, 57, sigA, 32, 1, "180°"_cp},
-    {277, 157, fg, 32, 1, "Phasentastung Q"},
-    {245, 142, sigB, 32, 1, "90°"_cp},
-    {245, 157, sigB, 32, 1, "270°"_cp},
-    {360, 91, highlight, 32, 1, "QPSK-Modulation"},
-    {62, 98, diagram, 32, 1, "Quarzoszillator"},
-    {214, 91, sigA, 32, 1, "0°"_cp},
-    {221, 108, sigB, 32, 1, "90°"_cp},
+    {5, 40, colSignalA, 32, 1, "WLAN 2MBit/s Teilsignal 1 oder"},
+    {5, 58, colSignalA, 32, 1, "PCM-Eingangssignal Kanal L bei"},
+    {5, 68, colSignalA, 32, 1, "ADR oder DAB oder NICAM."},
+    {5, 132, colSignalB, 32, 1, "PCM-Eingangssignal Kanal R bei"},
+    {5, 141, colSignalB, 32, 1, "ADR oder DAB oder NICAM oder"},
+    {5, 157, colSignalB, 32, 1, "WLAN 2MBit/s Teilsignal 2"},
+    {277, 42, colForeground, 32, 1, "Phasentastung I"},
+    {245, 42, colSignalA, 32, 1, "0°"_cp},
+    {245, 57, colSignalA, 32, 1, "180°"_cp},
+    {277, 157, colForeground, 32, 1, "Phasentastung Q"},
+    {245, 142, colSignalB, 32, 1, "90°"_cp},
+    {245, 157, colSignalB, 32, 1, "270°"_cp},
+    {360, 91, colHighlight, 32, 1, "QPSK-Modulation"},
+    {62, 98, colDiagram, 32, 1, "Quarzoszillator"},
+    {214, 91, colSignalA, 32, 1, "0°"_cp},
+    {221, 108, colSignalB, 32, 1, "90°"_cp},
 }};
 
 constexpr std::array<PageFramework::Terminal, 2> terminals{{{18, 52}, {18, 152}}};
@@ -53,16 +50,16 @@ constexpr std::array<std::string_view, 5> figures{{
 
 // Two "≈" one above the other are the oscillator's sine; "+" is the adder's sign.
 constexpr std::array<KitLine, 3> symbols{{
-    {192, 97, diagram, 32, 1, "≈"_cp},
-    {192, 100, diagram, 32, 1, "≈"_cp},
-    {338, 96, diagram, 31, 1, "+"},
+    {192, 97, colDiagram, 32, 1, "≈"_cp},
+    {192, 100, colDiagram, 32, 1, "≈"_cp},
+    {338, 96, colDiagram, 31, 1, "+"},
 }};
 
 constexpr std::array<KitLine, 4> abbreviations{{
-    {5, 170, fg, 32, 1, "ADR = Astra Digital Radio"},
-    {5, 180, fg, 32, 1, "DAB = Digital Audio Broadcasting"},
-    {225, 180, fg, 32, 1, "NICAM = digitale TV-Ton-Übertragung"_cp},
-    {5, 190, fg, 32, 1, "WLAN = Wireless Local Area Network nach IEEE-802.11 auf 2,4GHz"},
+    {5, 170, colForeground, 32, 1, "ADR = Astra Digital Radio"},
+    {5, 180, colForeground, 32, 1, "DAB = Digital Audio Broadcasting"},
+    {225, 180, colForeground, 32, 1, "NICAM = digitale TV-Ton-Übertragung"_cp},
+    {5, 190, colForeground, 32, 1, "WLAN = Wireless Local Area Network nach IEEE-802.11 auf 2,4GHz"},
 }};
 
 } // namespace
@@ -71,10 +68,10 @@ void QpskPage::drawQpskCircuit()
 {
     s.drawKitLines(circuitTexts);
     frame.drawTerminals(terminals);
-    sys.drawMacro(colourFrom(s.colDiagram));
+    sys.drawMacro(s.colourFrom(colDiagram));
     for (std::string_view figure : figures)
         sys.drawMacro(figure);
-    sys.setColours(s.colDiagram);
+    sys.setColours(s.colour(colDiagram));
     s.drawKitLines(symbols);
     s.drawKitLines(abbreviations);
 }

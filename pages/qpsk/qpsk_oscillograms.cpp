@@ -12,6 +12,9 @@
 #include <array>
 
 namespace tastmod {
+
+using enum ColourRole;
+
 namespace {
 
 using signal_area::cellWidth;
@@ -27,23 +30,21 @@ constexpr float periodPixels = 18;
 constexpr float firstPhaseLabelX = 28;
 constexpr float phaseLabelY = 414;
 
-constexpr auto highlight = &ColourScheme::colHighlight;
-
-constexpr KitLine captionA{460, 273, &ColourScheme::colSignalA, 32, 1, "← PSK-Signal L bzw. A"_cp};
-constexpr KitLine captionB{460, 348, &ColourScheme::colSignalB, 32, 1, "← PSK-Signal R bzw. B"_cp};
-constexpr KitLine captionQpsk{460, 388, highlight, 32, 1, "← QPSK-Signal"_cp};
+constexpr KitLine captionA{460, 273, colSignalA, 32, 1, "← PSK-Signal L bzw. A"_cp};
+constexpr KitLine captionB{460, 348, colSignalB, 32, 1, "← PSK-Signal R bzw. B"_cp};
+constexpr KitLine captionQpsk{460, 388, colHighlight, 32, 1, "← QPSK-Signal"_cp};
 
 constexpr std::array<KitLine, 3> qpskNote{{
-    {472, 400, highlight, 32, 1, "Mit jeder Phasenlage"},
-    {472, 410, highlight, 32, 1, "werden gleichzeitig"},
-    {472, 420, highlight, 32, 1, "zwei Bit übertragen."_cp},
+    {472, 400, colHighlight, 32, 1, "Mit jeder Phasenlage"},
+    {472, 410, colHighlight, 32, 1, "werden gleichzeitig"},
+    {472, 420, colHighlight, 32, 1, "zwei Bit übertragen."_cp},
 }};
 
 } // namespace
 
 void QpskPage::drawPskOscillogramA()
 {
-    sys.setColours(s.colSignalA);
+    sys.setColours(s.colour(colSignalA));
     s.drawKitLine(captionA);
     frame.forEachCell(s.pcmA, [this](std::size_t) {
         s.carrierPhase = s.bitValue == 1 ? s.pi : 0;
@@ -53,7 +54,7 @@ void QpskPage::drawPskOscillogramA()
 
 void QpskPage::drawPskOscillogramB()
 {
-    sys.setColours(s.colSignalB);
+    sys.setColours(s.colour(colSignalB));
     s.drawKitLine(captionB);
     frame.forEachCell(s.pcmB, [this](std::size_t) {
         s.carrierPhase = s.bitValue == 0 ? 0 : s.pi;
@@ -82,7 +83,9 @@ void QpskPage::drawQpskOscillogram()
         s.symbolBitA = s.pcmA[k];
         s.symbolBitB = s.pcmB[k];
         selectQpskSymbol();
-        sys.kitText(phaseLabelY, roundHalfEven(s.phaseLabelX), s.colPhase, 32, 1, s.phaseText);
+        // The phase is read off the curve, so an exercise without curves has no labels either.
+        if (s.pictureParts.curves)
+            sys.kitText(phaseLabelY, roundHalfEven(s.phaseLabelX), s.colPhase, 32, 1, s.phaseText);
         qpskSymbolSegment();
         s.phaseLabelX += cellWidth;
     }
@@ -99,7 +102,7 @@ void QpskPage::selectQpskSymbol()
     for (const qpsk::Phase& p : qpsk::phases) {
         if (s.symbolBitA == p.bitA && s.symbolBitB == p.bitB) {
             s.carrierPhase = p.eighthTurns * s.pi / 4;
-            s.colPhase = s.*p.colour;
+            s.colPhase = s.colour(p.colour);
             s.phaseText = p.curveLabel;
         }
     }

@@ -5,28 +5,31 @@
 #include <array>
 
 namespace tastmod {
+
+using enum ColourRole;
+
 namespace {
 
 // The zero line of the QPSK curve below the rows of L and R.
 constexpr float qpskGridLines[] = {392};
 
-constexpr auto sigA = &ColourScheme::colSignalA;
-constexpr auto sigB = &ColourScheme::colSignalB;
-
 // The entry names the two channels beside their rows.
 constexpr std::array<KitLine, 2> captionChannelL{{
-    {460, 225, sigA, 32, 1, "← ADR/DAB/NICAM Kanal L bzw."_cp},
-    {460, 237, sigA, 32, 1, "← WLAN 2MBit/s Teilsignal 1 "_cp},
+    {460, 225, colSignalA, 32, 1, "← ADR/DAB/NICAM Kanal L bzw."_cp},
+    {460, 237, colSignalA, 32, 1, "← WLAN 2MBit/s Teilsignal 1 "_cp},
 }};
 
 constexpr std::array<KitLine, 2> captionChannelR{{
-    {460, 300, sigB, 32, 1, "← ADR/DAB/NICAM Kanal R bzw."_cp},
-    {460, 312, sigB, 32, 1, "← WLAN 2MBit/s Teilsignal 2 "_cp},
+    {460, 300, colSignalB, 32, 1, "← ADR/DAB/NICAM Kanal R bzw."_cp},
+    {460, 312, colSignalB, 32, 1, "← WLAN 2MBit/s Teilsignal 2 "_cp},
 }};
 
-constexpr PageRecord qpskRecord{
+} // namespace
+
+constinit const PageRecord qpskRecord{
     .menuChoice = 3,
-    .title = {110, 2, &ColourScheme::colForeground, 31, 1,
+    .name = "qpsk",
+    .title = {110, 2, colForeground, 31, 1,
               ">>>    QPSK-Modulation bei ADR - DAB- NICAM - WLAN    <<<"},
     .phasorsLabel = true,
     .extraGridLines = qpskGridLines,
@@ -35,8 +38,6 @@ constexpr PageRecord qpskRecord{
     .entryCaptionA = captionChannelL,
     .entryCaptionB = captionChannelR,
 };
-
-} // namespace
 
 const PageRecord& QpskPage::record() const { return qpskRecord; }
 

@@ -7,6 +7,9 @@
 
 namespace tastmod {
 
+// The page's menu key, name, title and what the shared procedures read of it.
+extern const PageRecord qpskRecord;
+
 class QpskPage final : public DemoPage {
 public:
     QpskPage(SharedState& state, PageFramework& framework) : s(state), sys(state.sys), frame(framework) {}

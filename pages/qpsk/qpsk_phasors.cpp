@@ -6,54 +6,54 @@
 #include "pages/qpsk/qpsk_phases.h"
 
 #include <array>
+#include <optional>
 
 namespace tastmod {
+
+using enum ColourRole;
+
 namespace {
 
 constexpr std::string_view origin = "BM553,100";
 
 struct BranchPhasor {
-    int ColourScheme::*colour;   // none: the pen keeps the colour of the phasor before
+    std::optional<ColourRole> colour;   // none: the pen keeps the colour of the phasor before
     std::string_view arrow;
 };
 
 constexpr std::array<BranchPhasor, 4> branchPhasors{{
-    {&ColourScheme::colSignalA, "TA0R50TA15NL7TA345NL7"},
-    {nullptr, "TA180R50TA165NL7TA195NL7"},
-    {&ColourScheme::colSignalB, "TA90R50TA75NL7TA105NL7"},
-    {nullptr, "TA270R50TA285NL7TA255NL7"},
+    {colSignalA, "TA0R50TA15NL7TA345NL7"},
+    {std::nullopt, "TA180R50TA165NL7TA195NL7"},
+    {colSignalB, "TA90R50TA75NL7TA105NL7"},
+    {std::nullopt, "TA270R50TA285NL7TA255NL7"},
 }};
-
-constexpr auto fg = &ColourScheme::colForeground;
-constexpr auto sigA = &ColourScheme::colSignalA;
-constexpr auto sigB = &ColourScheme::colSignalB;
 
 // The bits that give each phasor, beside its tip.
 constexpr std::array<KitLine, 24> phasorLabels{{
-    {606, 91, sigA, 32, 1, "A=0"},
-    {606, 99, sigA, 32, 1, " 0°"_cp},
-    {475, 91, sigA, 32, 1, "A=1"},
-    {475, 99, sigA, 32, 1, "180°"_cp},
-    {545, 34, sigB, 32, 1, "B=0"},
-    {545, 42, sigB, 32, 1, "90°"_cp},
-    {545, 153, sigB, 32, 1, "B=1"},
-    {545, 161, sigB, 32, 1, "270°"_cp},
-    {606, 38, sigB, 32, 1, "B=0"},
+    {606, 91, colSignalA, 32, 1, "A=0"},
+    {606, 99, colSignalA, 32, 1, " 0°"_cp},
+    {475, 91, colSignalA, 32, 1, "A=1"},
+    {475, 99, colSignalA, 32, 1, "180°"_cp},
+    {545, 34, colSignalB, 32, 1, "B=0"},
+    {545, 42, colSignalB, 32, 1, "90°"_cp},
+    {545, 153, colSignalB, 32, 1, "B=1"},
+    {545, 161, colSignalB, 32, 1, "270°"_cp},
+    {606, 38, colSignalB, 32, 1, "B=0"},
     {606, 46, qpsk::phase45.colour, 32, 1, "45°"_cp},
-    {606, 55, sigA, 32, 1, "A=0"},
-    {475, 38, sigB, 32, 1, "B=0"},
+    {606, 55, colSignalA, 32, 1, "A=0"},
+    {475, 38, colSignalB, 32, 1, "B=0"},
     {475, 46, qpsk::phase135.colour, 32, 1, "135°"_cp},
-    {475, 55, sigA, 32, 1, "A=1"},
-    {475, 140, sigB, 32, 1, "B=1"},
+    {475, 55, colSignalA, 32, 1, "A=1"},
+    {475, 140, colSignalB, 32, 1, "B=1"},
     {475, 148, qpsk::phase225.colour, 32, 1, "225°"_cp},
-    {475, 156, sigA, 32, 1, "A=1"},
-    {606, 140, sigB, 32, 1, "B=1"},
+    {475, 156, colSignalA, 32, 1, "A=1"},
+    {606, 140, colSignalB, 32, 1, "B=1"},
     {606, 148, qpsk::phase315.colour, 32, 1, "315°"_cp},
-    {606, 156, sigA, 32, 1, "A=0"},
-    {543, 52, fg, 35, 1, "Q"},
-    {590, 102, fg, 35, 1, "I"},
-    {465, 180, fg, 32, 1, "QPSK = Quadratur Phase"},
-    {510, 190, fg, 32, 1, "Shift Keying"},
+    {606, 156, colSignalA, 32, 1, "A=0"},
+    {543, 52, colForeground, 35, 1, "Q"},
+    {590, 102, colForeground, 35, 1, "I"},
+    {465, 180, colForeground, 32, 1, "QPSK = Quadratur Phase"},
+    {510, 190, colForeground, 32, 1, "Shift Keying"},
 }};
 
 } // namespace
@@ -63,12 +63,12 @@ void QpskPage::drawQpskPhasors()
     for (const BranchPhasor& p : branchPhasors) {
         sys.drawMacro(origin);
         if (p.colour)
-            sys.drawMacro(colourFrom(s.*p.colour));
+            sys.drawMacro(s.colourFrom(*p.colour));
         sys.drawMacro(p.arrow);
     }
     for (const qpsk::Phase& p : qpsk::phases) {
         sys.drawMacro(origin);
-        sys.drawMacro(colourFrom(s.*p.colour));
+        sys.drawMacro(s.colourFrom(p.colour));
         sys.drawMacro(p.phasor);
     }
     s.drawKitLines(phasorLabels);

@@ -89,6 +89,9 @@ std::string encodePng(const IndexedImage& image)
         alpha[image.transparentIndex] = 0;
         png_set_tRNS(png, info, alpha, image.transparentIndex + 1, nullptr);
     }
+    if (image.pixelsPerMetre > 0)
+        png_set_pHYs(png, info, static_cast<png_uint_32>(image.pixelsPerMetre),
+                     static_cast<png_uint_32>(image.pixelsPerMetre), PNG_RESOLUTION_METER);
     png_write_info(png, info);
     for (int y = 0; y < image.height; ++y)
         png_write_row(png, image.pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width));

@@ -18,6 +18,7 @@ struct IndexedImage {
     std::vector<std::uint8_t> pixels;  // row by row, one colour number a pixel
     std::array<Rgb, 16> palette{};
     int transparentIndex = -1;         // -1: every colour opaque
+    int pixelsPerMetre = 0;            // the resolution a pHYs chunk states; 0: none
 };
 
 // The screen as shown (its palette), each pixel enlarged to a scale x scale block (scale >= 1).

@@ -28,16 +28,16 @@ PixelSet ookCurve(std::string_view bits)
 {
     StartedProgram run;
     run.program.pcmA = pcm(bits);
-    run.program.ask.drawOokOscillogram();
-    return pixelsOf(run.screen, 0, 218, 639, 340, run.program.colSignalA);
+    run.program.page<AskPage>().drawOokOscillogram();
+    return pixelsOf(run.screen, 0, 218, 639, 340, run.program.colour(colSignalA));
 }
 
 PixelSet binaryAskCurve(std::string_view bits)
 {
     StartedProgram run;
     run.program.pcmB = pcm(bits);
-    run.program.ask.drawBinaryAskOscillogram();
-    return pixelsOf(run.screen, 0, 300, 639, 420, run.program.colSignalB);
+    run.program.page<AskPage>().drawBinaryAskOscillogram();
+    return pixelsOf(run.screen, 0, 300, 639, 420, run.program.colour(colSignalB));
 }
 
 TEST(OokOscillogram, ZerosAreAStraightLineOnTheBaseLine)
@@ -87,7 +87,7 @@ TEST(OokOscillogram, TheSameAfterAnotherCurveLeftItsState)
 {
     StartedProgram run;
     run.program.pcmA = pcm("10110011");
-    run.program.ask.drawOokOscillogram();
+    run.program.page<AskPage>().drawOokOscillogram();
     const auto first = run.screen.pixels();
 
     // What another page's curve may leave behind.
@@ -96,7 +96,7 @@ TEST(OokOscillogram, TheSameAfterAnotherCurveLeftItsState)
     run.program.carrierAmplitude = 5;
     run.program.carrierPeriod = 3.1f;
     run.program.cellX = 200;
-    run.program.ask.drawOokOscillogram();
+    run.program.page<AskPage>().drawOokOscillogram();
     EXPECT_EQ(run.screen.pixels(), first);
 }
 

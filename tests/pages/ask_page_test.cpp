@@ -23,12 +23,12 @@ TEST(AskPage, DrawsTheCurvesOfTheTypedSignals)
     EXPECT_EQ(bitsOf(p.pcmB), "11110000");
     EXPECT_EQ(bitsOf(p.pcmC), "01111000");
     // OOK: the carrier in cells 2 and 3, the flat base line inside cell 1 (columns 17..67).
-    EXPECT_GT(run.count(71, 262, 175, 292, p.colSignalA), 2 * 100);
-    EXPECT_EQ(run.count(17, 262, 67, 292, p.colSignalA), 51);
-    EXPECT_EQ(run.count(17, 277, 67, 277, p.colSignalA), 51);
+    EXPECT_GT(run.count(71, 262, 175, 292, p.colour(colSignalA)), 2 * 100);
+    EXPECT_EQ(run.count(17, 262, 67, 292, p.colour(colSignalA)), 51);
+    EXPECT_EQ(run.count(17, 277, 67, 277, p.colour(colSignalA)), 51);
     // Binary ASK and DCF77 across all eight cells.
-    EXPECT_GT(run.count(15, 337, 447, 367, p.colSignalB), 433);
-    EXPECT_GT(run.count(15, 412, 447, 442, p.colSignalC), 433);
+    EXPECT_GT(run.count(15, 337, 447, 367, p.colour(colSignalB)), 433);
+    EXPECT_GT(run.count(15, 412, 447, 442, p.colour(colSignalC)), 433);
     // The page waits in its key loop.
     EXPECT_FALSE(menuShown(run));
 }
@@ -38,11 +38,11 @@ TEST(AskPage, CurvesComeOnlyAfterAllSixteenBits)
     HeadlessRun run("1 011010011111 wait:6");
     run.run();
     Program& p = run.program;
-    EXPECT_EQ(run.count(1, 262, 456, 292, p.colSignalA), 0);
-    EXPECT_EQ(run.count(1, 337, 456, 367, p.colSignalB), 0);
-    EXPECT_EQ(run.count(1, 414, 456, 462, p.colSignalC), 0);
+    EXPECT_EQ(run.count(1, 262, 456, 292, p.colour(colSignalA)), 0);
+    EXPECT_EQ(run.count(1, 337, 456, 367, p.colour(colSignalB)), 0);
+    EXPECT_EQ(run.count(1, 414, 456, 462, p.colour(colSignalC)), 0);
     // The typed bits are there: four blocks of B.
-    EXPECT_EQ(run.count(15, 301, 447, 320, p.colSignalB), 217 * 20);
+    EXPECT_EQ(run.count(15, 301, 447, 320, p.colour(colSignalB)), 217 * 20);
 }
 
 TEST(AskPage, CursorUpDuringTheEntryIsAOneBit)
@@ -104,7 +104,7 @@ TEST(AskPage, CursorUpRenewsTheSignalsAndLeavesThePicturesAndTextsAlone)
     EXPECT_TRUE(sameOutsideTheSignalArea(typed.run.screen, renewed.run.screen));
     // The section label "Oszillogramme:" at y 207 keeps clear of the wiped box, which starts at
     // y 218 (a descender there would lose its last row to every renewal).
-    EXPECT_EQ(typed.run.count(1, 218, 450, 218, p.colForeground), 0);
+    EXPECT_EQ(typed.run.count(1, 218, 450, 218, p.colour(colForeground)), 0);
     for (std::size_t k = 1; k <= 8; ++k)
         EXPECT_EQ(p.pcmC[k], k % 2 ? p.pcmA[k] : p.pcmB[k]);
     EXPECT_FALSE(menuShown(renewed.run));
@@ -126,8 +126,8 @@ TEST(AskPage, RenewalRedrawsTheWholeSignalAreaOverWhateverWasThere)
     StartedProgram onClean;
     const int junk = 5;
     overJunk.platform.fillBox(0, 0, 639, 479, junk);
-    overJunk.program.ask.redrawAskSignals();
-    onClean.program.ask.redrawAskSignals();
+    overJunk.program.page<AskPage>().redrawAskSignals();
+    onClean.program.page<AskPage>().redrawAskSignals();
     ASSERT_EQ(overJunk.program.pcmA, onClean.program.pcmA);
 
     auto inWipedArea = [](int x, int y) {
@@ -145,9 +145,9 @@ TEST(AskPage, RenewalRedrawsTheWholeSignalAreaOverWhateverWasThere)
     EXPECT_EQ(touchedOutside, 0);
     // All three rows and curves are there.
     const Program& p = onClean.program;
-    EXPECT_EQ(onClean.count(15, 399, 447, 399, p.colDcfPulse), 433);
-    EXPECT_GT(onClean.count(15, 337, 447, 367, p.colSignalB), 433);
-    EXPECT_GT(onClean.count(15, 412, 447, 442, p.colSignalC), 433);
+    EXPECT_EQ(onClean.count(15, 399, 447, 399, p.colour(colDcfPulse)), 433);
+    EXPECT_GT(onClean.count(15, 337, 447, 367, p.colour(colSignalB)), 433);
+    EXPECT_GT(onClean.count(15, 412, 447, 442, p.colour(colSignalC)), 433);
 }
 
 } // namespace

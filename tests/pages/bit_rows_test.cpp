@@ -14,13 +14,13 @@ struct Row {
     const char* name;
     void (PageFramework::*place)();
     int highY, lowY, labelY;
-    int ColourScheme::*colour;
+    ColourRole colour;
 };
 
 const Row rows[] = {
-    {"A", &PageFramework::setRowA, 227, 247, 249, &ColourScheme::colSignalA},
-    {"B", &PageFramework::setRowB, 301, 321, 324, &ColourScheme::colSignalB},
-    {"C", &PageFramework::setRowC, 379, 399, 401, &ColourScheme::colDcfPulse},
+    {"A", &PageFramework::setRowA, 227, 247, 249, colSignalA},
+    {"B", &PageFramework::setRowB, 301, 321, 324, colSignalB},
+    {"C", &PageFramework::setRowC, 379, 399, 401, colDcfPulse},
 };
 
 void drawRow(Program& p, const Row& row, std::string_view digit, void (PageFramework::*bit)())
@@ -37,7 +37,7 @@ TEST(BitRows, EightZerosAreOneLineOnTheZeroLine)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         StartedProgram run;
-        const int colour = run.program.*row.colour;
+        const int colour = run.program.colour(row.colour);
         drawRow(run.program, row, "0", &PageFramework::drawPcmBit0);
         EXPECT_EQ(run.count(15, row.lowY, 447, row.lowY, colour), 433);
         EXPECT_NE(run.pixel(14, row.lowY), colour);
@@ -52,7 +52,7 @@ TEST(BitRows, EightOnesAreOneBlock)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         StartedProgram run;
-        const int colour = run.program.*row.colour;
+        const int colour = run.program.colour(row.colour);
         drawRow(run.program, row, "1", &PageFramework::drawPcmBit1);
         const int height = row.lowY - row.highY + 1;
         EXPECT_EQ(run.count(15, row.highY, 447, row.lowY, colour), 433 * height);
@@ -70,7 +70,7 @@ int firstDigitX(std::string_view digit, void (PageFramework::*bit)())
     run.program.bitText = digit;
     (run.program.framework.*bit)();
     for (int x = 15; x < 69; ++x)
-        if (run.count(x, 249, x, 262, run.program.colSignalA) > 0)
+        if (run.count(x, 249, x, 262, run.program.colour(colSignalA)) > 0)
             return x;
     return -1;
 }
@@ -103,7 +103,7 @@ TEST(BitRows, SignalCTakesOddBitsFromAAndEvenBitsFromB)
         EXPECT_EQ(bitsOf(run.program.pcmC), c.c);
         for (int k = 1; k <= 8; ++k) {
             // The middle of cell k, half way up the block.
-            const bool shownAsOne = run.pixel(15 + 54 * (k - 1) + 27, 389) == run.program.colDcfPulse;
+            const bool shownAsOne = run.pixel(15 + 54 * (k - 1) + 27, 389) == run.program.colour(colDcfPulse);
             EXPECT_EQ(shownAsOne, c.c[k - 1] == '1') << "bit " << k;
         }
     }
@@ -124,7 +124,7 @@ TEST(BitRows, EachPageHasItsOwnBaseLines)
         SCOPED_TRACE(c.page);
         StartedProgram run("wait:600", c.page);
         run.program.framework.drawPcmGrid();
-        const int grey = run.program.colDiagram;
+        const int grey = run.program.colour(colDiagram);
         std::vector<int> found;
         for (int y = 0; y < 480; ++y)
             if (run.count(0, y, 639, y, grey) > 0)

@@ -21,7 +21,7 @@ PixelSet expectedMarks(const std::vector<MarkedSecond>& seconds)
 {
     StartedProgram run;
     Platform& sys = run.platform;
-    const int grey = run.program.colDiagram;
+    const int grey = run.program.colour(colDiagram);
     for (const MarkedSecond& s : seconds) {
         sys.drawLine(s.start, 431, s.start, 461, grey);
         sys.drawLine(s.start + 54, 431, s.start + 54, 461, grey);
@@ -36,8 +36,8 @@ PixelSet drawnMarks(std::string_view pulses)
 {
     StartedProgram run;
     run.program.pcmC = pcm(pulses);
-    run.program.ask.drawDcf77Oscillogram();
-    return pixelsOf(run.screen, 0, 428, 639, 463, run.program.colDiagram);
+    run.program.page<AskPage>().drawDcf77Oscillogram();
+    return pixelsOf(run.screen, 0, 428, 639, 463, run.program.colour(colDiagram));
 }
 
 TEST(Dcf77Oscillogram, MarksTheFirstSecondAndTheFirstThatDiffers)
@@ -75,8 +75,8 @@ TEST(Dcf77Oscillogram, ReductionLastsAQuarterOrHalfOfTheSecond)
 {
     StartedProgram run;
     run.program.pcmC = pcm("01100010");
-    run.program.ask.drawDcf77Oscillogram();
-    const PixelSet curve = pixelsOf(run.screen, 0, 405, 639, 449, run.program.colSignalC);
+    run.program.page<AskPage>().drawDcf77Oscillogram();
+    const PixelSet curve = pixelsOf(run.screen, 0, 405, 639, 449, run.program.colour(colSignalC));
     for (int k = 1; k <= 8; ++k) {
         SCOPED_TRACE(k);
         const int start = 15 + 54 * (k - 1);
@@ -98,11 +98,11 @@ TEST(Dcf77Oscillogram, OldLabelsGoWhenItIsDrawnAgain)
 {
     StartedProgram run;
     run.program.pcmC = pcm("01000000");
-    run.program.ask.drawDcf77Oscillogram();
+    run.program.page<AskPage>().drawDcf77Oscillogram();
     run.program.pcmC = pcm("00000000");
-    run.program.ask.drawDcf77Oscillogram();
+    run.program.page<AskPage>().drawDcf77Oscillogram();
     // The labels of the second second are gone; its lines above the strip are the renewal's to wipe.
-    const int grey = run.program.colDiagram;
+    const int grey = run.program.colour(colDiagram);
     EXPECT_EQ(pixelsOf(run.screen, 0, 441, 639, 463, grey), [&] {
         PixelSet marks = expectedMarks({{15, 28, "0,1s"}});
         PixelSet strip;

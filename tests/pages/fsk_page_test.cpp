@@ -23,10 +23,10 @@ TEST(FskPage, DrawsTheCurvesOfTheTypedSignals)
     EXPECT_EQ(bitsOf(p.pcmA), "01101001");
     EXPECT_EQ(bitsOf(p.pcmB), "10010110");
     // Both curves across all eight cells, each within 12 pixels of its zero line.
-    EXPECT_GT(run.count(15, 265, 447, 289, p.colSignalA), 433);
-    EXPECT_EQ(run.count(1, 263, 456, 264, p.colSignalA) + run.count(1, 290, 456, 300, p.colSignalA), 0);
-    EXPECT_GT(run.count(15, 340, 447, 364, p.colSignalB), 433);
-    EXPECT_EQ(run.count(1, 337, 456, 339, p.colSignalB) + run.count(1, 365, 456, 462, p.colSignalB), 0);
+    EXPECT_GT(run.count(15, 265, 447, 289, p.colour(colSignalA)), 433);
+    EXPECT_EQ(run.count(1, 263, 456, 264, p.colour(colSignalA)) + run.count(1, 290, 456, 300, p.colour(colSignalA)), 0);
+    EXPECT_GT(run.count(15, 340, 447, 364, p.colour(colSignalB)), 433);
+    EXPECT_EQ(run.count(1, 337, 456, 339, p.colour(colSignalB)) + run.count(1, 365, 456, 462, p.colour(colSignalB)), 0);
     EXPECT_FALSE(menuShown(run));
 }
 
@@ -38,11 +38,11 @@ TEST(FskPage, TheGridHasOnlyTheBaseLinesOfRowsAAndB)
     const Program& p = run.program;
     std::set<int> rows;
     for (int y = 218; y <= 462; ++y)
-        if (run.count(1, y, 456, y, p.colDiagram) > 0)
+        if (run.count(1, y, 456, y, p.colour(colDiagram)) > 0)
             rows.insert(y);
     EXPECT_EQ(rows, (std::set<int>{247, 277, 321, 352}));
     for (int y : rows)
-        EXPECT_EQ(run.count(15, y, 447, y, p.colDiagram), 433) << "y " << y;
+        EXPECT_EQ(run.count(15, y, 447, y, p.colour(colDiagram)), 433) << "y " << y;
 }
 
 TEST(FskPage, TheForwardCurveIsTheSameAfterTheAskPage)
@@ -70,8 +70,8 @@ TEST(FskPage, CursorUpRenewsTheSignalsAndLeavesCircuitNoteTableAndCaptionsAlone)
     EXPECT_NE(bitsOf(p.pcmA) + bitsOf(p.pcmB), typedBits);
     EXPECT_TRUE(sameOutsideTheSignalArea(typed.screen, renewed.screen));
     // Both curves are there again, drawn from the new bits.
-    EXPECT_GT(renewed.count(15, 265, 447, 289, p.colSignalA), 433);
-    EXPECT_GT(renewed.count(15, 340, 447, 364, p.colSignalB), 433);
+    EXPECT_GT(renewed.count(15, 265, 447, 289, p.colour(colSignalA)), 433);
+    EXPECT_GT(renewed.count(15, 340, 447, 364, p.colour(colSignalB)), 433);
     EXPECT_FALSE(menuShown(renewed));
 }
 
@@ -82,8 +82,8 @@ TEST(FskPage, RenewalRedrawsTheWholeSignalAreaOverWhateverWasThere)
     StartedProgram onClean("wait:600", 2);
     const int junk = 5;
     overJunk.platform.fillBox(0, 0, 639, 479, junk);
-    overJunk.program.fsk.redrawFskSignals();
-    onClean.program.fsk.redrawFskSignals();
+    overJunk.program.page<FskPage>().redrawFskSignals();
+    onClean.program.page<FskPage>().redrawFskSignals();
     ASSERT_EQ(overJunk.program.pcmA, onClean.program.pcmA);
     int differing = 0, touchedOutside = 0;
     for (int y = 0; y < 480; ++y)

@@ -63,16 +63,16 @@ struct CurveCase {
 };
 
 const CurveCase curves[] = {
-    {"forward FSK of ones", 2, "11111111", false, [](Program& p) { p.fsk.drawFskOscillogramA(); }, 277, 12, 10.8f, 0},
-    {"back FSK of zeros", 2, "00000000", true, [](Program& p) { p.fsk.drawFskOscillogramB(); }, 352, 12, 36, 3.1415927f},
-    {"OOK of ones", 1, "11111111", false, [](Program& p) { p.ask.drawOokOscillogram(); }, 277, 12, 6.75f, 0},
+    {"forward FSK of ones", 2, "11111111", false, [](Program& p) { p.page<FskPage>().drawFskOscillogramA(); }, 277, 12, 10.8f, 0},
+    {"back FSK of zeros", 2, "00000000", true, [](Program& p) { p.page<FskPage>().drawFskOscillogramB(); }, 352, 12, 36, 3.1415927f},
+    {"OOK of ones", 1, "11111111", false, [](Program& p) { p.page<AskPage>().drawOokOscillogram(); }, 277, 12, 6.75f, 0},
 };
 
 // What instant drawing of the first `points` points of the curve gives, on a fresh screen.
 Screen firstPointsInstantly(const CurveCase& c, std::size_t points)
 {
     StartedProgram run("wait:600", c.page);
-    const int colour = c.signalB ? run.program.colSignalB : run.program.colSignalA;
+    const int colour = c.signalB ? run.program.colour(colSignalB) : run.program.colour(colSignalA);
     PageFramework& frame = run.program.framework;
     run.program.cellX = signal_area::firstCellX;
     float phase = 0;
@@ -142,8 +142,7 @@ TEST(PacedRenewal, TakesItsStepsTimesTheStepTime)
             const Pace pace = *Pace::parse(name);
             run.backend.pace() = pace;
             const double before = run.platform.programSeconds();
-            DemoPage* pages[] = {&run.program.ask, &run.program.fsk, &run.program.qpsk};
-            pages[c.page - 1]->redrawSignals();
+            run.program.shell.pageFor(c.page)->redrawSignals();
             EXPECT_NEAR(run.platform.programSeconds() - before, c.steps * pace.stepSeconds(), 1e-6);
         }
 }
@@ -215,7 +214,7 @@ TEST(PacedRedraw, ASecondUpIsRememberedOnceAndRedrawsRightAfterWithNewSignals)
                                    " wait:10 shot:" + shots.file("later")));
     run.backend.pace() = classPace;
     run.run();
-    const int a = run.program.colSignalA, b = run.program.colSignalB;
+    const int a = run.program.colour(colSignalA), b = run.program.colour(colSignalB);
     const auto first = shots.read("first"), second = shots.read("second"), done = shots.read("done"),
                later = shots.read("later");
 
@@ -240,7 +239,7 @@ TEST(PacedRedraw, F12MidRedrawPreparesTheScreenThenTheRedrawGoesOnAndTheKeyEndsT
                                    shots.file("menu")));
     run.backend.pace() = classPace;
     run.run();
-    const int a = run.program.colSignalA;
+    const int a = run.program.colour(colSignalA);
     const auto prepared = shots.read("prepared"), still = shots.read("still"), goesOn = shots.read("goesOn");
 
     // The bottom bar shows the product line as after F12 on a finished page; the half-drawn
@@ -255,8 +254,8 @@ TEST(PacedRedraw, F12MidRedrawPreparesTheScreenThenTheRedrawGoesOnAndTheKeyEndsT
     EXPECT_GT(curveAEnd(goesOn, a), curveAEnd(still, a));
     EXPECT_TRUE(sameRows(goesOn, *reference, 464, 478));
     // Once the redraw is done, that key, still waiting, ends the page.
-    EXPECT_TRUE(menuOn(shots.read("menu"), run.program.colForeground));
-    EXPECT_FALSE(menuOn(goesOn, run.program.colForeground));
+    EXPECT_TRUE(menuOn(shots.read("menu"), run.program.colour(colForeground)));
+    EXPECT_FALSE(menuOn(goesOn, run.program.colour(colForeground)));
 }
 
 TEST(PacedEntry, KeysTypedWhileTheBitCellsDrawAreKeptInOrder)
@@ -270,7 +269,7 @@ TEST(PacedEntry, KeysTypedWhileTheBitCellsDrawAreKeptInOrder)
     HeadlessRun run(script + " wait:12 shot:" + shots.file("typed"));
     run.backend.pace() = *Pace::parse("4");
     run.run();
-    EXPECT_EQ(bitsShown(shots.read("typed"), run.program.colSignalA, run.program.colSignalB), bits);
+    EXPECT_EQ(bitsShown(shots.read("typed"), run.program.colour(colSignalA), run.program.colour(colSignalB)), bits);
 }
 
 TEST(PacedEntry, AKeyTypedWhileTheCurvesGrowEndsThePageWhenItsKeyLoopBegins)
@@ -283,14 +282,14 @@ TEST(PacedEntry, AKeyTypedWhileTheCurvesGrowEndsThePageWhenItsKeyLoopBegins)
     run.backend.pace() = classPace;
     run.run();
     const auto growing = shots.read("growing");
-    EXPECT_FALSE(menuOn(growing, run.program.colForeground));
-    EXPECT_GT(curveAPixels(growing, run.program.colSignalA), 0);
-    EXPECT_LT(curveAEnd(growing, run.program.colSignalA), 447);
+    EXPECT_FALSE(menuOn(growing, run.program.colour(colForeground)));
+    EXPECT_GT(curveAPixels(growing, run.program.colour(colSignalA)), 0);
+    EXPECT_LT(curveAEnd(growing, run.program.colour(colSignalA)), 447);
 
     // At 11.2 s the curves are done and the key loop has ended the page at once (a blink cycle of
     // the loop would take a second); the "1" typed ahead does not open the ASK page.
-    EXPECT_TRUE(menuOn(shots.read("menu"), run.program.colForeground));
-    EXPECT_TRUE(menuOn(shots.read("stillMenu"), run.program.colForeground));
+    EXPECT_TRUE(menuOn(shots.read("menu"), run.program.colour(colForeground)));
+    EXPECT_TRUE(menuOn(shots.read("stillMenu"), run.program.colour(colForeground)));
 }
 
 } // namespace

@@ -14,7 +14,7 @@ TEST(PageFrame, OnlyPagesOneAndThreeHavePhasorDiagrams)
         SCOPED_TRACE(page);
         StartedProgram run("wait:600", page);
         run.program.framework.drawSectionLabels();
-        const int fg = run.program.colForeground;
+        const int fg = run.program.colour(colForeground);
         EXPECT_EQ(run.count(462, 18, 639, 31, fg) > 0, page != 2);
         EXPECT_GT(run.count(5, 18, 200, 31, fg), 0);
         EXPECT_GT(run.count(5, 207, 200, 220, fg), 0);
@@ -26,7 +26,7 @@ TEST(PageFrame, DividersSplitTheScreenIntoFourQuadrants)
 {
     StartedProgram run;
     run.program.framework.drawPageFrame();
-    const int fg = run.program.colForeground;
+    const int fg = run.program.colour(colForeground);
     EXPECT_EQ(run.count(457, 17, 457, 462, fg), 446);
     EXPECT_EQ(run.count(1, 205, 638, 205, fg), 638);
     EXPECT_EQ(run.count(0, 0, 639, 479, fg), 446 + 638 - 1);
@@ -51,7 +51,7 @@ TEST(PageKeyLoop, BlinksTheKeySymbolAndReturnsOnAKeyWithTheSymbolHidden)
     run.platform.setKeyTrapHandler(KeyTrap::F12, [&] { shown = run.screen.pixels(); });
     run.program.framework.pageKeyLoop();
 
-    const int barText = run.program.colBarText;
+    const int barText = run.program.colour(colBarText);
     StartedProgram symbol;
     symbol.platform.kitText(468, 158, barText, 31, 1, "\x15");
     symbol.platform.kitText(466, 156, barText, 31, 1, "\x12");
@@ -71,14 +71,14 @@ TEST(PageKeyLoop, BlinksTheKeySymbolAndReturnsOnAKeyWithTheSymbolHidden)
     // The hints and the separator at x 180.
     EXPECT_GT(run.count(5, 466, 149, 478, barText), 0);
     EXPECT_GT(run.count(200, 466, 480, 478, barText), 0);
-    EXPECT_EQ(run.count(180, 464, 180, 478, run.program.colForeground), 15);
+    EXPECT_EQ(run.count(180, 464, 180, 478, run.program.colour(colForeground)), 15);
 }
 
 TEST(PageKeyLoop, WipesTheEntryPromptButNotTheMenuField)
 {
     StartedProgram run("x wait:600");
     run.program.framework.drawEntryPrompt();
-    const int barText = run.program.colBarText;
+    const int barText = run.program.colour(colBarText);
     const PixelSet menuField = pixelsOf(run.screen, 485, 464, 639, 479, barText);
     ASSERT_FALSE(menuField.empty());
     run.program.framework.pageKeyLoop();
@@ -88,8 +88,8 @@ TEST(PageKeyLoop, WipesTheEntryPromptButNotTheMenuField)
     StartedProgram hintsOnly("x wait:600");
     hintsOnly.program.framework.pageKeyLoop();
     EXPECT_EQ(pixelsOf(run.screen, 0, 464, 484, 479, barText), pixelsOf(hintsOnly.screen, 0, 464, 484, 479, barText));
-    EXPECT_EQ(run.count(485, 464, 485, 478, run.program.colForeground), 15);
-    EXPECT_EQ(run.count(552, 464, 552, 478, run.program.colForeground), 15);
+    EXPECT_EQ(run.count(485, 464, 485, 478, run.program.colour(colForeground)), 15);
+    EXPECT_EQ(run.count(552, 464, 552, 478, run.program.colour(colForeground)), 15);
 }
 
 } // namespace

@@ -32,15 +32,14 @@ inline std::string bitsOf(const PcmSignal& s)
     return text;
 }
 
-// A started program in the default scheme, showing `page`; the script gives keys and time.
+// A started program in the default scheme, showing the page of menu choice `page`; the script gives
+// keys and time.
 struct StartedProgram : HeadlessRun {
     explicit StartedProgram(std::string_view script = "wait:600", int page = 1) : HeadlessRun(script)
     {
         startUpOnly();
-        program.menuChoice = static_cast<float>(page);
-        DemoPage* pages[] = {&program.ask, &program.fsk, &program.qpsk};
-        if (page >= 1 && page <= 3)
-            program.framework.selectPage(*pages[page - 1]);
+        if (DemoPage* shown = program.shell.pageFor(page))
+            program.framework.selectPage(*shown);
     }
 };
 
@@ -88,7 +87,7 @@ inline void expectUnbroken(const PixelSet& pixels)
 }
 
 // The menu's dividing line above its lower box runs across the whole screen.
-inline bool menuShown(const HeadlessRun& run) { return run.count(0, 341, 639, 341, run.program.colForeground) == 640; }
+inline bool menuShown(const HeadlessRun& run) { return run.count(0, 341, 639, 341, run.program.colour(colForeground)) == 640; }
 
 // Everything above the box that a renewal wipes and right of it.
 inline bool sameOutsideTheSignalArea(const Screen& a, const Screen& b)

@@ -15,7 +15,7 @@ TEST(PcmEntry, KeysTypedAheadGiveTheBitsInOrder)
     run.program.framework.enterPcmA();
     EXPECT_EQ(bitsOf(run.program.pcmA), "10110010");
     for (int k = 1; k <= 8; ++k) {
-        const bool block = run.pixel(15 + 54 * (k - 1) + 27, 237) == run.program.colSignalA;
+        const bool block = run.pixel(15 + 54 * (k - 1) + 27, 237) == run.program.colour(colSignalA);
         EXPECT_EQ(block, "10110010"[k - 1] == '1') << "bit " << k;
     }
 }
@@ -36,8 +36,8 @@ TEST(PcmEntry, SignalBGoesToRowB)
     EXPECT_EQ(bitsOf(run.program.pcmB), "00001111");
     EXPECT_EQ(run.program.channelLetter, "B");
     // Blocks over columns 231..447, the line of the zeros from 15 up to the first block.
-    EXPECT_EQ(run.count(15, 301, 447, 321, run.program.colSignalB), 217 * 21 + 216);
-    EXPECT_EQ(run.count(0, 218, 639, 262, run.program.colSignalB), 0);
+    EXPECT_EQ(run.count(15, 301, 447, 321, run.program.colour(colSignalB)), 217 * 21 + 216);
+    EXPECT_EQ(run.count(0, 218, 639, 262, run.program.colour(colSignalB)), 0);
 }
 
 TEST(PcmEntry, EnterAsFirstKeyLeavesWithAnEmptyRow)
@@ -45,7 +45,7 @@ TEST(PcmEntry, EnterAsFirstKeyLeavesWithAnEmptyRow)
     StartedProgram run("Enter 1 wait:600");
     EXPECT_THROW(run.program.framework.enterPcmA(), MenuJump);
     // Neither a cell nor a left-over "?" in the signal area.
-    EXPECT_EQ(run.count(0, 218, 456, 462, run.program.colSignalA), 0);
+    EXPECT_EQ(run.count(0, 218, 456, 462, run.program.colour(colSignalA)), 0);
     EXPECT_EQ(bitsOf(run.program.pcmA), "00000000");
     // The key after Enter stays for the menu.
     EXPECT_TRUE(run.platform.keyWaiting());
@@ -57,7 +57,7 @@ TEST(PcmEntry, EnterAfterSomeBitsLeavesThemDrawn)
     EXPECT_THROW(run.program.framework.enterPcmA(), MenuJump);
     EXPECT_EQ(bitsOf(run.program.pcmA), "11000000");
     // Two blocks over columns 15..123, then the zero line up to 177.
-    EXPECT_EQ(run.count(15, 227, 447, 247, run.program.colSignalA), 109 * 21 + 54);
+    EXPECT_EQ(run.count(15, 227, 447, 247, run.program.colour(colSignalA)), 109 * 21 + 54);
 }
 
 TEST(PcmEntry, NoPromptRemainsInAFinishedRow)
@@ -74,7 +74,7 @@ TEST(PcmEntry, NoPromptRemainsInAFinishedRow)
         else
             drawn.program.framework.drawPcmBit1();
     }
-    const int colour = entered.program.colSignalA;
+    const int colour = entered.program.colour(colSignalA);
     EXPECT_EQ(pixelsOf(entered.screen, 0, 17, 639, 479, colour), pixelsOf(drawn.screen, 0, 17, 639, 479, colour));
 }
 
@@ -93,7 +93,7 @@ BlinkCapture captureFirstBlink(int page, void (PageFramework::*enter)())
     run.platform.setKeyTrapHandler(KeyTrap::F12, [&] { capture.pixels = run.screen.pixels(); });
     (run.program.framework.*enter)();
     capture.letter = run.program.channelLetter;
-    const int colour = enter == &PageFramework::enterPcmA ? run.program.colSignalA : run.program.colSignalB;
+    const int colour = enter == &PageFramework::enterPcmA ? run.program.colour(colSignalA) : run.program.colour(colSignalB);
     capture.captionShown = run.count(458, 218, 639, 320, colour) > 0;
     return capture;
 }
@@ -132,7 +132,7 @@ TEST(PcmEntry, PromptBlinksInTheCellAndTheLetterInTheBottomBar)
 
         // What the "?" and the letter look like on their own, for comparison.
         StartedProgram reference;
-        const int colour = c.enter == &PageFramework::enterPcmA ? reference.program.colSignalA : reference.program.colSignalB;
+        const int colour = c.enter == &PageFramework::enterPcmA ? reference.program.colour(colSignalA) : reference.program.colour(colSignalB);
         reference.platform.kitText(c.labelY, 40, colour, 35, 1, "?");
         reference.platform.kitText(466, 360, colour, 31, 1, c.letter);
         EXPECT_EQ(countIn(capture.pixels, 15, c.labelY, 69, c.labelY + 12, colour),

@@ -25,9 +25,9 @@ struct QpskCurves {
     {
         run.program.pcmA = pcm(bitsA);
         run.program.pcmB = pcm(bitsB);
-        run.program.qpsk.drawPskOscillogramA();
-        run.program.qpsk.drawPskOscillogramB();
-        run.program.qpsk.drawQpskOscillogram();
+        run.program.page<QpskPage>().drawPskOscillogramA();
+        run.program.page<QpskPage>().drawPskOscillogramB();
+        run.program.page<QpskPage>().drawQpskOscillogram();
     }
     StartedProgram run;
 };
@@ -88,16 +88,16 @@ TEST_P(EqualSignals, GiveOnlyThe45And225DegreeCells)
     for (int k = 1; k <= 8; ++k) {
         SCOPED_TRACE(k);
         const bool one = bits[static_cast<std::size_t>(k - 1)] == '1';
-        EXPECT_EQ(curveColours(curves.run.screen, k), std::set<int>{one ? p.colSignalC : p.colPhase45});
+        EXPECT_EQ(curveColours(curves.run.screen, k), std::set<int>{one ? p.colour(colSignalC) : p.colour(colPhase45)});
         labels45.push_back(one ? "    " : " 45°"_cp);
         labels225.push_back(one ? "225°"_cp : "    ");
     }
-    EXPECT_EQ(labelStrip(curves.run.screen, p.colPhase45), expectedLabels(labels45, p.colPhase45));
-    EXPECT_EQ(labelStrip(curves.run.screen, p.colSignalC), expectedLabels(labels225, p.colSignalC));
+    EXPECT_EQ(labelStrip(curves.run.screen, p.colour(colPhase45)), expectedLabels(labels45, p.colour(colPhase45)));
+    EXPECT_EQ(labelStrip(curves.run.screen, p.colour(colSignalC)), expectedLabels(labels225, p.colour(colSignalC)));
     // Nothing of 135° or 315°.
     std::set<int> others = coloursIn(curves.run.screen, 0, 366, 450, 425);
-    others.erase(p.colPhase45);
-    others.erase(p.colSignalC);
+    others.erase(p.colour(colPhase45));
+    others.erase(p.colour(colSignalC));
     EXPECT_TRUE(others.empty());
 }
 
@@ -108,7 +108,7 @@ TEST(QpskOscillogram, AAllZeroAndBAllOneIsOneUnbroken315DegreeCurveOf24Periods)
 {
     QpskCurves curves("00000000", "11111111");
     const Program& p = curves.run.program;
-    const PixelSet curve = pixelsOf(curves.run.screen, 0, 366, 450, 411, p.colPhase315);
+    const PixelSet curve = pixelsOf(curves.run.screen, 0, 366, 450, 411, p.colour(colPhase315));
     auto spans = columnSpans(curve);
     ASSERT_EQ(spans.size(), 433u);
     EXPECT_EQ(spans.begin()->first, 15);
@@ -125,8 +125,8 @@ TEST(QpskOscillogram, AAllZeroAndBAllOneIsOneUnbroken315DegreeCurveOf24Periods)
     EXPECT_EQ(spans[15].bottom, 404);
     EXPECT_LT(spans[17].bottom, 404);
 
-    EXPECT_EQ(labelStrip(curves.run.screen, p.colPhase315), expectedLabels(std::vector(8, "315°"_cp), p.colPhase315));
-    EXPECT_EQ(coloursIn(curves.run.screen, 0, 366, 450, 425), std::set<int>{p.colPhase315});
+    EXPECT_EQ(labelStrip(curves.run.screen, p.colour(colPhase315)), expectedLabels(std::vector(8, "315°"_cp), p.colour(colPhase315)));
+    EXPECT_EQ(coloursIn(curves.run.screen, 0, 366, 450, 425), std::set<int>{p.colour(colPhase315)});
 }
 
 TEST(QpskOscillogram, EachBitPairHasItsPhaseColourAndLabel)
@@ -134,7 +134,7 @@ TEST(QpskOscillogram, EachBitPairHasItsPhaseColourAndLabel)
     // Cells: (0,0) (1,0) (1,1) (0,1), twice.
     QpskCurves curves("01100110", "00110011");
     const Program& p = curves.run.program;
-    const int colours[] = {p.colPhase45, p.colHighlight, p.colSignalC, p.colPhase315};
+    const int colours[] = {p.colour(colPhase45), p.colour(colHighlight), p.colour(colSignalC), p.colour(colPhase315)};
     const std::string_view labels[] = {" 45°"_cp, "135°"_cp, "225°"_cp, "315°"_cp};
     // Where each cell starts, 392 - 17 sin(phase), and how far in its first crest comes,
     // 18 (1/4 - phase/360°) pixels modulo the period.
@@ -163,7 +163,7 @@ TEST(QpskOscillogram, EachBitPairHasItsPhaseColourAndLabel)
 TEST(QpskOscillogram, KeepsTheForegroundThatPskOfBLeft)
 {
     QpskCurves curves("01100110", "00110011");
-    EXPECT_EQ(curves.run.platform.foregroundColour(), curves.run.program.colSignalB);
+    EXPECT_EQ(curves.run.platform.foregroundColour(), curves.run.program.colour(colSignalB));
     EXPECT_EQ(curves.run.program.cellX, 447);
 }
 
@@ -171,7 +171,7 @@ TEST(PskOscillogramA, EveryCellStartsAtTheZeroLineAndABitChangeTurnsBack)
 {
     QpskCurves curves("01100100", "00000000");
     const Program& p = curves.run.program;
-    const PixelSet curve = pixelsOf(curves.run.screen, 0, 260, 450, 295, p.colSignalA);
+    const PixelSet curve = pixelsOf(curves.run.screen, 0, 260, 450, 295, p.colour(colSignalA));
     auto spans = columnSpans(curve);
     ASSERT_EQ(spans.size(), 433u);
     for (int x = 16; x <= 447; ++x)
@@ -194,7 +194,7 @@ TEST(PskOscillogramB, EveryCellStartsAtItsPeakAndABitChangeIsAJump)
     const std::string bits = "01001101";
     QpskCurves curves("00000000", bits);
     const Program& p = curves.run.program;
-    const PixelSet curve = pixelsOf(curves.run.screen, 0, 335, 450, 370, p.colSignalB);
+    const PixelSet curve = pixelsOf(curves.run.screen, 0, 335, 450, 370, p.colour(colSignalB));
     auto spans = columnSpans(curve);
     ASSERT_EQ(spans.size(), 433u);
     for (int k = 1; k <= 8; ++k) {
@@ -208,7 +208,7 @@ TEST(PskOscillogramB, EveryCellStartsAtItsPeakAndABitChangeIsAJump)
             // Both peaks in the border column and nothing between them: a gap of 24 pixels.
             EXPECT_EQ(spans[border].top, 340);
             EXPECT_EQ(spans[border].bottom, 364);
-            EXPECT_TRUE(pixelsOf(curves.run.screen, border, 343, border, 361, p.colSignalB).empty());
+            EXPECT_TRUE(pixelsOf(curves.run.screen, border, 343, border, 361, p.colour(colSignalB)).empty());
             EXPECT_FALSE(touch(spans[border - 1], spans[border + 1]));
         } else {
             EXPECT_TRUE(touch(spans[border - 1], spans[border]));

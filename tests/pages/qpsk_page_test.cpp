@@ -38,9 +38,9 @@ TEST(QpskPage, DrawsTheCurvesOfTheTypedSignals)
     EXPECT_EQ(bitsOf(p.pcmA), bitsL);
     EXPECT_EQ(bitsOf(p.pcmB), bitsR);
     // PSK of L and R across all eight cells, the QPSK curve in its four colours.
-    EXPECT_GE(run.count(15, 265, 447, 289, p.colSignalA), 433);
-    EXPECT_GE(run.count(15, 340, 447, 364, p.colSignalB), 433);
-    for (int colour : {p.colPhase45, p.colHighlight, p.colSignalC, p.colPhase315})
+    EXPECT_GE(run.count(15, 265, 447, 289, p.colour(colSignalA)), 433);
+    EXPECT_GE(run.count(15, 340, 447, 364, p.colour(colSignalB)), 433);
+    for (int colour : {p.colour(colPhase45), p.colour(colHighlight), p.colour(colSignalC), p.colour(colPhase315)})
         EXPECT_GT(run.count(15, 375, 447, 409, colour), 2 * 54) << colour;
     EXPECT_FALSE(menuShown(run));
 }
@@ -50,11 +50,11 @@ TEST(QpskPage, CurvesComeOnlyAfterAllSixteenBits)
     HeadlessRun run("3 " + bitsL + "0011001 wait:6");
     run.run();
     const Program& p = run.program;
-    EXPECT_EQ(run.count(1, 262, 450, 292, p.colSignalA), 0);
-    EXPECT_EQ(run.count(1, 337, 450, 367, p.colSignalB), 0);
-    EXPECT_EQ(coloursIn(run.screen, 1, 370, 450, 425, 0), std::set<int>{p.colDiagram});
+    EXPECT_EQ(run.count(1, 262, 450, 292, p.colour(colSignalA)), 0);
+    EXPECT_EQ(run.count(1, 337, 450, 367, p.colour(colSignalB)), 0);
+    EXPECT_EQ(coloursIn(run.screen, 1, 370, 450, 425, 0), std::set<int>{p.colour(colDiagram)});
     // The right panel has the channel captions, none of the curves.
-    EXPECT_EQ(run.count(460, 270, 638, 430, p.colHighlight), 0);
+    EXPECT_EQ(run.count(460, 270, 638, 430, p.colour(colHighlight)), 0);
 }
 
 // One colour scheme, chosen in the colour menu.
@@ -75,21 +75,21 @@ TEST_P(EveryScheme, EachPhaseHasTheSameColourInTheDiagramAndInTheCurve)
     ASSERT_EQ(bitsOf(p.pcmA) + bitsOf(p.pcmB), bitsL + bitsR);
 
     struct Phase {
-        int ColourScheme::*role;
+        ColourRole role;
         int phasorX, phasorY;   // a point on the 71-pixel phasor, 20 pixels from the origin each way
         int labelX, labelY;     // its label in the diagram
     };
     const Phase phases[] = {
-        {&ColourScheme::colPhase45, 573, 80, 606, 46},
-        {&ColourScheme::colHighlight, 533, 80, 475, 46},
-        {&ColourScheme::colSignalC, 533, 120, 475, 148},
-        {&ColourScheme::colPhase315, 573, 120, 606, 148},
+        {colPhase45, 573, 80, 606, 46},
+        {colHighlight, 533, 80, 475, 46},
+        {colSignalC, 533, 120, 475, 148},
+        {colPhase315, 573, 120, 606, 148},
     };
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
         const Phase& ph = phases[i];
-        const std::set<int> colour{p.*ph.role % 16};
-        EXPECT_EQ(run.pixel(ph.phasorX, ph.phasorY), p.*ph.role % 16);
+        const std::set<int> colour{p.colour(ph.role) % 16};
+        EXPECT_EQ(run.pixel(ph.phasorX, ph.phasorY), p.colour(ph.role) % 16);
         EXPECT_EQ(coloursIn(run.screen, ph.labelX, ph.labelY, ph.labelX + 15, ph.labelY + 7, 0), colour);
         for (int k : {i + 1, i + 5}) {
             // The cell's curve (the grid line at y 392 left out) and its label.
@@ -163,17 +163,17 @@ TEST(QpskPage, CurvesAreTheSameAfterTheOtherPagesDrewTheirs)
     // Whatever the other pages' curves leave in the shared oscillogram state must not show.
     StartedProgram fresh("wait:600", 3);
     StartedProgram after("wait:600", 1);
-    after.program.ask.redrawSignals();
-    after.program.framework.selectPage(after.program.fsk);
-    after.program.fsk.redrawSignals();
-    after.program.framework.selectPage(after.program.qpsk);
+    after.program.page<AskPage>().redrawSignals();
+    after.program.framework.selectPage(after.program.page<FskPage>());
+    after.program.page<FskPage>().redrawSignals();
+    after.program.framework.selectPage(after.program.page<QpskPage>());
     for (StartedProgram* run : {&fresh, &after}) {
         run->platform.clearScreen();
         run->program.pcmA = pcm(bitsL);
         run->program.pcmB = pcm(bitsR);
-        run->program.qpsk.drawPskOscillogramA();
-        run->program.qpsk.drawPskOscillogramB();
-        run->program.qpsk.drawQpskOscillogram();
+        run->program.page<QpskPage>().drawPskOscillogramA();
+        run->program.page<QpskPage>().drawPskOscillogramB();
+        run->program.page<QpskPage>().drawQpskOscillogram();
     }
     EXPECT_EQ(fresh.screen.pixels(), after.screen.pixels());
 }

@@ -83,7 +83,7 @@ TEST(RandomSignals, RenewalWipesTheSignalAreaAndNothingElse)
 
     // Each row is exactly eight cells wide, whatever its bits.
     for (int lowY : {247, 321}) {
-        const int colour = lowY == 247 ? run.program.colSignalA : run.program.colSignalB;
+        const int colour = lowY == 247 ? run.program.colour(colSignalA) : run.program.colour(colSignalB);
         EXPECT_EQ(run.count(15, lowY, 447, lowY, colour), 433);
         EXPECT_NE(run.pixel(14, lowY), colour);
         EXPECT_NE(run.pixel(448, lowY), colour);

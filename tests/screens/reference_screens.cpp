@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -57,10 +58,15 @@ void expectSameWithPaceInstant(const ReferenceScreen& screen, const IndexedPictu
     const std::string base = (std::filesystem::temp_directory_path() /
                               ("tastmod-pace-instant-" + std::to_string(::getpid()) + "-" + std::string(screen.name)))
                                  .string();
+    const auto start = static_cast<long>(screen.startOfDaySeconds);
+    ASSERT_EQ(static_cast<double>(start), screen.startOfDaySeconds) << "the command line starts on a whole second";
+    char startTime[16];
+    std::snprintf(startTime, sizeof startTime, "%02ld:%02ld:%02ld", start / 3600, start / 60 % 60, start % 60);
     std::string bytes[2];
     for (int paced = 0; paced < 2; ++paced) {
         const std::string shot = base + (paced ? "-paced.png" : ".png");
-        const std::string command = shellQuoted(TASTMOD_BINARY) + " --headless" + (paced ? " --pace instant" : "") +
+        const std::string command = shellQuoted(TASTMOD_BINARY) + " --headless --start-time " + startTime +
+                                    (paced ? " --pace instant" : "") +
                                     " --keys " + shellQuoted(screen.script) + " --screenshot " + shellQuoted(shot);
         EXPECT_EQ(std::system(command.c_str()), 0) << command;
         bytes[paced] = fileBytes(shot);
@@ -79,15 +85,25 @@ void expectSameWithPaceInstant(const ReferenceScreen& screen, const IndexedPictu
 
 void checkReferenceScreen(const ReferenceScreen& screen)
 {
-    HeadlessRun run(screen.script);
+    if (std::getenv("TASTMOD_UPDATE_SCREENS")) {
+        HeadlessRun run(screen.script, screen.startOfDaySeconds);
+        run.run();
+        std::string error;
+        ASSERT_TRUE(writeScreenshot(run.screen, referencePath(screen.name, ".png"), error)) << error;
+        return;
+    }
+    compareWithReferenceScreen(screen);
+    auto reference = readIndexedPng(referencePath(screen.name, ".png"));
+    if (reference)
+        expectSameWithPaceInstant(screen, *reference);
+}
+
+void compareWithReferenceScreen(const ReferenceScreen& screen)
+{
+    HeadlessRun run(screen.script, screen.startOfDaySeconds);
     run.run();
     const std::string path = referencePath(screen.name, ".png");
     std::string error;
-
-    if (std::getenv("TASTMOD_UPDATE_SCREENS")) {
-        ASSERT_TRUE(writeScreenshot(run.screen, path, error)) << error;
-        return;
-    }
 
     auto reference = readIndexedPng(path);
     ASSERT_TRUE(reference) << path << " is missing or not an indexed PNG; see reference_screens.h";
@@ -115,7 +131,6 @@ void checkReferenceScreen(const ReferenceScreen& screen)
     EXPECT_EQ(differing, 0) << screen.name << ": " << differing << " pixels differ, first at" << firstDifferences.str()
                             << " see " << referencePath(screen.name, ".actual.png") << " and .diff.png";
     EXPECT_TRUE(samePalette) << screen.name << ": the palette differs";
-    expectSameWithPaceInstant(screen, *reference);
 }
 
 } // namespace tastmod::test

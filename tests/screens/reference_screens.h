@@ -17,12 +17,15 @@ namespace tastmod::test {
 struct ReferenceScreen {
     std::string_view name;     // the PNG's name without ".png"
     std::string_view script;   // keys and waits; the screen at the end of the script is compared
+    double startOfDaySeconds = 12 * 3600.0;   // the clock at the start of the script
 };
 
 inline void PrintTo(const ReferenceScreen& screen, std::ostream* out) { *out << screen.name; }
 
 // Runs the script and compares (or, with TASTMOD_UPDATE_SCREENS set, writes) the reference.
 void checkReferenceScreen(const ReferenceScreen& screen);
+// Only compares: for a script that reaches a reference screen another way than the one it was made by.
+void compareWithReferenceScreen(const ReferenceScreen& screen);
 
 // Test names from the screen names ("ask-renewed" becomes "ask_renewed").
 struct ReferenceScreenName {

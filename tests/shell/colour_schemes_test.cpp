@@ -8,17 +8,27 @@
 
 #include <set>
 #include <ostream>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace tastmod::test {
 namespace {
 
-// fg, background, bar, signal A, highlight, signal B, signal C, bar text, DCF pulse, 45°, diagram, 315°
-constexpr ColourScheme fullColour{15, 7, 1, 1, 14, 4, 10, 14, 2, 5, 8, 11};
-constexpr ColourScheme printBlackOnWhite{8, 63, 63, 8, 8, 8, 8, 8, 8, 8, 8, 8};
-constexpr ColourScheme printWhiteOnBlack{15, 0, 0, 15, 15, 15, 15, 14, 15, 15, 15, 15};
-constexpr ColourScheme blackBackground{15, 0, 0, 9, 14, 12, 10, 14, 10, 5, 15, 11};
-constexpr ColourScheme whiteBackground{8, 63, 63, 1, 6, 12, 2, 4, 2, 5, 8, 3};
+// The schemes of the colour menu's table, by their names on the command line.
+const ColourScheme& scheme(std::string_view name)
+{
+    for (const SchemeEntry& entry : colourSchemes)
+        if (entry.name == name)
+            return entry.roles;
+    throw std::invalid_argument("no scheme " + std::string(name));
+}
+
+const ColourScheme& fullColour = scheme("full");
+const ColourScheme& printBlackOnWhite = scheme("print");
+const ColourScheme& printWhiteOnBlack = scheme("print-inverse");
+const ColourScheme& blackBackground = scheme("black");
+const ColourScheme& whiteBackground = scheme("white");
 
 struct SchemeCase {
     const char* name;
@@ -56,21 +66,20 @@ TEST_P(SchemeTest, ColourMenuKeySetsAllRolesAndTheMenuShowsThem)
     HeadlessRun run(script);
     run.run();
 
-    const ColourScheme& roles = run.program;
-    EXPECT_EQ(roles, c.expected);
+    EXPECT_EQ(run.program.scheme, c.expected);
 
     // The menu is drawn anew on the scheme's background, text-grid cells included.
-    EXPECT_EQ(run.screen.backgroundValue(), c.expected.colBackground);
+    EXPECT_EQ(run.screen.backgroundValue(), c.expected[colBackground]);
     EXPECT_EQ(run.screen.palette()[0], standardPalette[static_cast<std::size_t>(c.shownAs)]);
     const int gridRow4Top = 48, gridRow4Bottom = 63, column3Left = 16, column49Right = 399;
     EXPECT_GT(run.count(column3Left, gridRow4Top, column49Right, gridRow4Bottom, 0), 0);
-    EXPECT_GT(run.count(column3Left, gridRow4Top, column49Right, gridRow4Bottom, c.expected.colForeground & 15), 0);
-    EXPECT_EQ(run.pixel(0, 0), c.expected.colForeground & 15);
-    EXPECT_EQ(run.pixel(1, 1), c.expected.colBar & 15);
-    EXPECT_EQ(run.pixel(1, 470), c.expected.colBar & 15);
+    EXPECT_GT(run.count(column3Left, gridRow4Top, column49Right, gridRow4Bottom, c.expected[colForeground] & 15), 0);
+    EXPECT_EQ(run.pixel(0, 0), c.expected[colForeground] & 15);
+    EXPECT_EQ(run.pixel(1, 1), c.expected[colBar] & 15);
+    EXPECT_EQ(run.pixel(1, 470), c.expected[colBar] & 15);
 
     // The menu screen uses no colours but these.
-    std::set<int> allowed{0, c.expected.colForeground & 15, c.expected.colBar & 15, c.expected.colHighlight & 15};
+    std::set<int> allowed{0, c.expected[colForeground] & 15, c.expected[colBar] & 15, c.expected[colHighlight] & 15};
     std::set<int> used;
     for (int y = 0; y < Screen::height; ++y)
         for (int x = 0; x < Screen::width; ++x)
@@ -85,7 +94,7 @@ TEST(ColourMenu, ShowsTheChoicesAndBlinksWhileWaiting)
 {
     HeadlessRun run("wait:1 f wait:1");
     run.run();
-    const int fg = run.program.colForeground;
+    const int fg = run.program.colour(colForeground);
     // The five scheme lines at x 30 and the key column at x 470, all in the foreground colour.
     for (int y : {360, 375, 390, 405, 420}) {
         EXPECT_GT(run.count(30, y, 300, y + 11, fg), 0) << "scheme line at y " << y;
@@ -94,10 +103,10 @@ TEST(ColourMenu, ShowsTheChoicesAndBlinksWhileWaiting)
     EXPECT_GT(run.count(556, 359, 580, 372, fg), 0) << "Enter key symbol";
     EXPECT_EQ(run.count(0, 463, 639, 463, fg), 640);
     // The blinking mark is "?" in signal B's colour or "¿" in signal C's.
-    int marks = run.count(560, 390, 575, 404, run.program.colSignalB) +
-                run.count(560, 390, 575, 404, run.program.colSignalC);
+    int marks = run.count(560, 390, 575, 404, run.program.colour(colSignalB)) +
+                run.count(560, 390, 575, 404, run.program.colour(colSignalC));
     EXPECT_GT(marks, 0);
-    EXPECT_EQ(run.program.colBackground, 63) << "the default scheme is still in force";
+    EXPECT_EQ(run.program.colour(colBackground), 63) << "the default scheme is still in force";
 }
 
 } // namespace

@@ -60,8 +60,8 @@ TEST_P(ExitAnswerNo, ReturnsToTheMenuInTheSameScheme)
     HeadlessRun run(std::string("wait:0.5 f wait:1 w wait:1 Space wait:1 ") + GetParam() + " wait:1.5");
     run.run();
     EXPECT_EQ(notesPlayed(run), exitQuestionNotes);
-    EXPECT_EQ(run.program.colBackground, 0);
-    EXPECT_EQ(run.program.colSignalA, 15);
+    EXPECT_EQ(run.program.colour(colBackground), 0);
+    EXPECT_EQ(run.program.colour(colSignalA), 15);
     EXPECT_EQ(run.screen.backgroundValue(), 0);
     EXPECT_EQ(run.countOther(boxLeft, boxTop, boxRight, boxBottom, 0), 0) << "the question is gone";
     EXPECT_EQ(run.count(0, 341, 639, 341, 15), 640) << "the menu is drawn anew";
@@ -76,7 +76,7 @@ TEST(ExitQuestion, OtherKeysAreIgnored)
     run.run();
     EXPECT_EQ(notesPlayed(run), exitQuestionNotes) << "neither ended nor opened again";
     EXPECT_GT(questionPixels(run, signalB), 0) << "the question still stands";
-    EXPECT_EQ(run.program.colHighlight, 6) << "the scheme is unchanged";
+    EXPECT_EQ(run.program.colour(colHighlight), 6) << "the scheme is unchanged";
 }
 
 TEST(ExitQuestion, ShowsTheQuestionAndItsBlinkingMark)

@@ -1,7 +1,9 @@
 // The menu's key dispatch and its timing: one key a 0.4 s cycle, acted on at the cycle's end.
 #include "shell_checks.h"
 
+#include "pages/page_registry.h"
 #include "platform/platform.h"
+#include "shell/screen_layout.h"
 
 #include <gtest/gtest.h>
 
@@ -55,7 +57,7 @@ TEST_P(DigitWithoutPage, IsIgnoredAndLeavesTheNotesArmed)
     HeadlessRun run(std::string("wait:0.5 ") + GetParam() + " wait:1 F1 wait:1");
     run.run();
     EXPECT_TRUE(run.backend.toneLog().empty());
-    const int fg = run.program.colForeground, highlight = run.program.colHighlight;
+    const int fg = run.program.colour(colForeground), highlight = run.program.colour(colHighlight);
     EXPECT_GT(run.count(5, 345, 638, 390, fg), 0) << "general notes in the lower box";
     EXPECT_GT(run.count(5, 466, 200, 478, highlight), 0) << "closing line of the notes";
     EXPECT_EQ(run.count(0, 341, 639, 341, fg), 640) << "the menu is still there";
@@ -67,7 +69,7 @@ TEST(Menu, DigitWithoutPageKeepsTheMenuWaitingForAChoice)
 {
     HeadlessRun run("wait:0.5 9 wait:1 f wait:1");
     run.run();
-    EXPECT_GT(run.count(30, 360, 300, 371, run.program.colForeground), 0) << "the colour menu opened";
+    EXPECT_GT(run.count(30, 360, 300, 371, run.program.colour(colForeground)), 0) << "the colour menu opened";
 }
 
 TEST(Menu, LowerCaseAndUpperCaseFOpenTheColourMenu)
@@ -75,10 +77,32 @@ TEST(Menu, LowerCaseAndUpperCaseFOpenTheColourMenu)
     for (const char* key : {"f", "F"}) {
         HeadlessRun run(std::string("wait:0.5 ") + key + " wait:1");
         run.run();
-        EXPECT_GT(run.count(30, 360, 300, 371, run.program.colForeground), 0) << key;
+        EXPECT_GT(run.count(30, 360, 300, 371, run.program.colour(colForeground)), 0) << key;
         EXPECT_TRUE(run.backend.toneLog().empty()) << key;
     }
 }
+
+// Every page of the registry opens from its menu key with its own title in the title bar.
+class RegisteredPageKey : public ::testing::TestWithParam<RegisteredPage> {};
+
+TEST_P(RegisteredPageKey, OpensThePageWithItsTitle)
+{
+    const PageRecord& page = GetParam().record;
+    HeadlessRun opened("wait:0.5 " + std::to_string(page.menuChoice) + " wait:1");
+    opened.run();
+    HeadlessRun title("");
+    title.startUpOnly();
+    title.platform.fillBox(0, 0, 639, 16, 0);
+    layout::fill(title.platform, layout::titleBar, title.program.colour(colBar));
+    title.program.drawKitLine(page.title);
+    for (int y = 1; y <= 15; ++y)
+        for (int x = 1; x <= 638; ++x)
+            ASSERT_EQ(opened.pixel(x, y), title.pixel(x, y)) << page.name << " at (" << x << ", " << y << ")";
+    EXPECT_TRUE(opened.backend.toneLog().empty()) << page.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Menu, RegisteredPageKey, ::testing::ValuesIn(pageRegistry),
+                         [](const auto& info) { return std::string(info.param.record.name); });
 
 } // namespace
 } // namespace tastmod::test

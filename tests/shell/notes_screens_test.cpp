@@ -108,8 +108,8 @@ TEST_P(NotesOver, LeaveTheBoxEmptyAndTheWaitObeysItsKeys)
     HeadlessRun answered(start + " " + c.answer + " wait:3");
     EXPECT_EQ(answered.run(), 0);
     if (std::string(c.opening) == "f") {
-        EXPECT_EQ(answered.program.colBackground, 63);
-        EXPECT_EQ(answered.program.colHighlight, 8) << "the colour menu took the key after the notes";
+        EXPECT_EQ(answered.program.colour(colBackground), 63);
+        EXPECT_EQ(answered.program.colour(colHighlight), 8) << "the colour menu took the key after the notes";
         EXPECT_TRUE(answered.backend.toneLog().empty());
     } else {
         std::vector<Note> expected = exitQuestionNotes;

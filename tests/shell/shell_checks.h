@@ -38,7 +38,7 @@ inline int questionPixels(const HeadlessRun& run, int colour)
 // cells where the colour menu (y 390) and the exit question (y 440) blink their marks.
 inline int lowerBoxContent(const HeadlessRun& run)
 {
-    int background = run.program.colBackground & 15;
+    int background = run.program.colour(colBackground) & 15;
     int n = 0;
     for (int y = boxTop; y <= boxBottom; ++y)
         for (int x = boxLeft; x <= boxRight; ++x) {

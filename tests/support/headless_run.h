@@ -10,6 +10,9 @@
 
 namespace tastmod::test {
 
+// The tests name colour roles as the program's tables do.
+using enum ColourRole;
+
 struct HeadlessRun {
     explicit HeadlessRun(std::string_view script, double startOfDaySeconds = 12 * 3600.0);
 

@@ -1,0 +1,66 @@
+#include "app/figure_screen.h"
+
+#include "app/figure_blink.h"
+#include "app/program.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/platform.h"
+
+namespace tastmod {
+namespace {
+
+std::string bitsOf(const PcmSignal& signal)
+{
+    std::string bits;
+    for (std::size_t k = 1; k < signal.size(); ++k)
+        bits += signal[k] == 0 ? '0' : '1';
+    return bits;
+}
+
+// Runs the program on the headless runner until the script ends.
+bool runToFigure(const std::string& text, const FigureShot& shot, Screen& screen, std::string& error,
+                 FigureSignals* shown)
+{
+    auto script = parseScript(text, error);
+    if (!script)
+        return false;
+    HeadlessBackend backend(screen, std::move(*script), shot.startOfDaySeconds);
+    Platform platform(screen, backend);
+    Program program(platform);
+    program.pictureParts = shot.parts;
+    bool ok = true;
+    try {
+        program.programStart();
+    } catch (const ProgramExit& e) {
+        if (e.status != 0)
+            error = "the program ended with status " + std::to_string(e.status);
+        ok = e.status == 0;
+    } catch (const std::exception& e) {
+        error = std::string("internal error: ") + e.what();
+        return false;
+    }
+    if (ok && shown)
+        *shown = {bitsOf(program.pcmA), bitsOf(program.pcmB)};
+    return ok;
+}
+
+} // namespace
+
+bool makeFigureScreen(const FigureShot& shot, Screen& screen, std::string& error, FigureSignals* shown)
+{
+    std::string script = figureScript(*shot.page, *shot.scheme, shot.signals, shot.prepared);
+    // The figure at the end of the script or half a blink later, whichever shows the page's
+    // blinking key symbol. The menu's prompt shows in either half, and F12 stops the blink.
+    std::vector<std::string> moments = {""};
+    if (shot.page->demonstration && !shot.prepared)
+        moments.push_back(" wait:" + std::to_string(pageBlinkHalfSeconds));
+    for (const std::string& later : moments) {
+        Screen candidate;
+        if (!runToFigure(script + later, shot, candidate, error, shown))
+            return false;
+        if (later.empty() || showsMoreOfTheBlink(candidate, screen))
+            screen = candidate;
+    }
+    return true;
+}
+
+} // namespace tastmod
