@@ -11,13 +11,15 @@ const char* const usageText =
     "Tastmod - the keying modulations ASK, FSK and QPSK, interactively\n"
     "\n"
     "usage:\n"
-    "  tastmod [--scale N] [--fullscreen] [--mute] [--pace PACE]\n"
+    "  tastmod [--scale N] [--scaling sharp|whole] [--fullscreen] [--mute] [--pace PACE]\n"
     "  tastmod --headless [--pace PACE] [--start-time HH:MM:SS] [--keys SCRIPT | --keys-file FILE]\n"
     "                     [--screenshot FILE] [--tone-log FILE]\n"
     "  tastmod --help | --version\n"
     "\n"
     "window:\n"
-    "  --scale N             show the 640 x 480 screen N times enlarged (default: as large as fits)\n"
+    "  --scale N             open the window at N times 640 x 480 (default: as large as fits)\n"
+    "  --scaling sharp       the screen as large as fits the window, 4:3, sharp (the default)\n"
+    "  --scaling whole       the screen at the largest whole factor that fits, exact pixels\n"
     "  --fullscreen          start in full screen (Alt+Enter toggles)\n"
     "  --mute                no sound\n"
     "window and headless:\n"
@@ -40,7 +42,7 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
 {
     CommandLine cl;
     bool headless = false, windowOption = false, help = false, version = false;
-    bool sawScale = false, sawStart = false, sawPace = false;
+    bool sawScale = false, sawScaling = false, sawStart = false, sawPace = false;
 
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string arg = args[i];
@@ -107,6 +109,15 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
             }
             cl.scale = static_cast<int>(n);
             sawScale = windowOption = true;
+        } else if (arg == "--scaling") {
+            if (!once(sawScaling) || !value(v))
+                return std::nullopt;
+            if (v != "sharp" && v != "whole") {
+                error = "--scaling takes sharp or whole, not " + quotedText(v);
+                return std::nullopt;
+            }
+            cl.wholeScaling = v == "whole";
+            sawScaling = windowOption = true;
         } else if (arg == "--pace") {
             if (!once(sawPace) || !value(v))
                 return std::nullopt;
@@ -164,7 +175,7 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
         return std::nullopt;
     }
     if (headless && windowOption) {
-        error = "--scale, --fullscreen and --mute are for the window, not --headless";
+        error = "--scale, --scaling, --fullscreen and --mute are for the window, not --headless";
         return std::nullopt;
     }
     if (!headless && headlessOption) {

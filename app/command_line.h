@@ -1,6 +1,6 @@
 #pragma once
 // The command line:
-//   tastmod [--scale N] [--fullscreen] [--mute] [--pace PACE]
+//   tastmod [--scale N] [--scaling sharp|whole] [--fullscreen] [--mute] [--pace PACE]
 //   tastmod --headless [--pace PACE] [--start-time HH:MM:SS] [--keys SCRIPT | --keys-file FILE] [--screenshot FILE] [--tone-log FILE]
 //   tastmod --help | --version
 #include "platform/pace.h"
@@ -16,6 +16,7 @@ struct CommandLine {
     Mode mode = Mode::Window;
     // window
     int scale = 0;
+    bool wholeScaling = false;   // --scaling whole: whole factors only
     bool fullscreen = false;
     bool mute = false;
     // window and headless

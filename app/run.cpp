@@ -101,7 +101,8 @@ int runWindow(const CommandLine& cl, std::ostream& err)
 {
 #ifdef TASTMOD_HAVE_SDL
     std::string error, notice;
-    auto backend = openWindowBackend({cl.scale, cl.fullscreen, cl.mute}, error, &notice);
+    auto backend = openWindowBackend(
+        {cl.scale, cl.wholeScaling ? Scaling::Whole : Scaling::Sharp, cl.fullscreen, cl.mute}, error, &notice);
     if (!backend) {
         err << error << '\n';
         return 1;

@@ -33,6 +33,8 @@ std::vector<std::string> windowProgramArguments(const CommandLine& cl)
     std::vector<std::string> args;
     if (cl.scale > 0)
         args.insert(args.end(), {"--scale", std::to_string(cl.scale)});
+    if (cl.wholeScaling)
+        args.insert(args.end(), {"--scaling", "whole"});
     if (cl.fullscreen)
         args.push_back("--fullscreen");
     if (cl.mute)

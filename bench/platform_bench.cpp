@@ -50,7 +50,7 @@ void BM_KitTextHundredCharacters(benchmark::State& state)
         text += "Die Tastmodulationen ASK - FSK - QPSK ";
     text.resize(100);
     for (auto _ : state)
-        b.platform.kitText(345, 5, 8, static_cast<int>(state.range(0)), 1, text);
+        b.platform.kitTextAt(5, 345, 8, static_cast<int>(state.range(0)), 1, text);
 }
 BENCHMARK(BM_KitTextHundredCharacters)->Arg(31)->Arg(32)->Arg(35)->Unit(benchmark::kMicrosecond);
 

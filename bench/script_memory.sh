@@ -4,7 +4,7 @@
 #   ups     3,333,334 "Up" tokens (10 MB)
 #   waits   "0 wait:0.001 " a million times (13 MB; a key and a wait each)
 # Target: the script costs at most four times its size above the program alone.
-# Usage: bash bench/script_memory.sh PATH_TO_TASTMOD      Needs: python3.
+# Usage: bench/script_memory.sh PATH_TO_TASTMOD      Needs: python3.
 set -eu
 
 tastmod=${1:?usage: script_memory.sh PATH_TO_TASTMOD}

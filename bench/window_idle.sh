@@ -6,19 +6,27 @@
 #   held   cursor up held down on the ASK page with both signals typed in: the key repeats and
 #          each repeat renews both signals (not idle, but it must stay well under a core).
 # Targets: menu <= 3 %, notes <= 1.5 %, held <= 50 % of one core.
-# Usage: bash bench/window_idle.sh PATH_TO_TASTMOD [SECONDS]   (default 10 s per phase)
+# Usage: bench/window_idle.sh PATH_TO_TASTMOD [SECONDS [DISPLAY [WINDOW OPTIONS...]]]
+#   SECONDS  per phase (default 10); DISPLAY the Xvfb screen (default 1280x1024); the window
+#   options (default --scale 1) go to the program, e.g. 1366x768 --fullscreen for a projector.
 # Needs: Xvfb, xdotool (Debian: xvfb xdotool).
 set -u
 
-tastmod=${1:?usage: window_idle.sh PATH_TO_TASTMOD [SECONDS]}
+tastmod=${1:?usage: window_idle.sh PATH_TO_TASTMOD [SECONDS [DISPLAY [WINDOW OPTIONS...]]]}
 seconds=${2:-10}
-xvfb_pid=
+display_size=${3:-1280x1024}
+shift $(($# < 3 ? $# : 3))
+options=("$@")
+[ ${#options[@]} -gt 0 ] || options=(--scale 1)
 app_pid=
+
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# shellcheck source=tests/window/xvfb.sh
+. "$here/../tests/window/xvfb.sh"
 
 cleanup() {
     [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && wait "$xvfb_pid" 2>/dev/null
+    stop_xvfb
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM
@@ -26,24 +34,7 @@ trap 'exit 130' INT TERM
 for tool in Xvfb xdotool; do
     command -v "$tool" >/dev/null || { echo "window_idle: $tool not found"; exit 1; }
 done
-
-# Xvfb picks a free display number itself and writes it to the file, so two runs never meet.
-display=
-dfile=$(mktemp)
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$dfile" >"${work:-/tmp}/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    n=$(cat "$dfile" 2>/dev/null)
-    if [ -n "$n" ] && DISPLAY=":$n" xdotool getdisplaygeometry >/dev/null 2>&1; then
-        display=":$n"
-        break
-    fi
-    kill -0 "$xvfb_pid" 2>/dev/null || break
-    sleep 0.1
-done
-rm -f "$dfile"
-[ -n "$display" ] || { echo "window_idle: could not start Xvfb"; exit 1; }
-export DISPLAY=$display
+start_xvfb "$display_size" || { echo "window_idle: could not start Xvfb"; exit 1; }
 
 # utime + stime of the whole process, in clock ticks (fields 14 and 15; the name may hold blanks).
 cpu_ticks() {
@@ -67,7 +58,7 @@ measure() {
         'BEGIN { printf "%.2f", 100 * t / hz / (ns / 1e9) }'
 }
 
-"$tastmod" --scale 1 --mute >/dev/null 2>&1 &
+"$tastmod" "${options[@]}" --mute >/dev/null 2>&1 &
 app_pid=$!
 win=$(timeout 15 xdotool search --sync --name '^Tastmod$' 2>/dev/null | head -n 1)
 [ -n "$win" ] || { echo "window_idle: no window"; exit 1; }
@@ -82,7 +73,7 @@ notes=$(measure)
 # A fresh program for the page: 1 opens the ASK page, then 8 bits for each signal.
 kill "$app_pid" 2>/dev/null
 wait "$app_pid" 2>/dev/null
-"$tastmod" --scale 1 --mute >/dev/null 2>&1 &
+"$tastmod" "${options[@]}" --mute >/dev/null 2>&1 &
 app_pid=$!
 win=$(timeout 15 xdotool search --sync --name '^Tastmod$' 2>/dev/null | head -n 1)
 [ -n "$win" ] || { echo "window_idle: no window"; exit 1; }
@@ -99,6 +90,7 @@ sleep 1
 held=$(measure)
 xdotool keyup Up
 
+echo "window_idle: $display_size, ${options[*]}"
 verdict() { awk -v v="$1" -v limit="$2" 'BEGIN { print (v <= limit ? "ok" : "OVER") }'; }
 echo "window_idle: menu (blinking)  $menu % of one core (target <= 3 %)   $(verdict "$menu" 3)"
 echo "window_idle: notes (polling)  $notes % of one core (target <= 1.5 %) $(verdict "$notes" 1.5)"

@@ -1,8 +1,33 @@
 # Installing like a desktop program, and the Debian package.
-#   cmake --install build        the programs, the .desktop entry, the icon, the man page
+#   cmake --install build        the programs, the desktop entry, the icons, the man page, the
+#                                AppStream metadata, the copyright file and the changelog
 #   cpack -G DEB (in build/)     a .deb with the runtime packages of SDL2 and libpng as dependencies
 # tastmod goes to bin/, tastmod-window (the only program that loads SDL) to libexec/tastmod/,
-# where tastmod finds it relative to itself.
+# where tastmod finds it relative to itself. Everything installed is built by the default target,
+# so installing works after the run command's build as after the test command's.
+
+# Who answers for the package, and where the project lives on the web: a distribution that
+# packages Tastmod puts its own maintainer here, and the project its address once it has one.
+set(TASTMOD_MAINTAINER "Tastmod developers <tastmod@example.org>" CACHE STRING
+    "The package's maintainer, as Name <address>")
+set(TASTMOD_HOMEPAGE "https://tastmod.example.org" CACHE STRING
+    "The project's web address; the AppStream screenshots are under it")
+# AppStream names a program by its address reversed (https://tastmod.example.org: org.example.tastmod).
+string(REGEX REPLACE "^[a-z]+://([^/]+).*$" "\\1" TASTMOD_HOST "${TASTMOD_HOMEPAGE}")
+string(REPLACE "." ";" TASTMOD_HOST_PARTS "${TASTMOD_HOST}")
+list(REVERSE TASTMOD_HOST_PARTS)
+list(REMOVE_ITEM TASTMOD_HOST_PARTS tastmod)
+list(APPEND TASTMOD_HOST_PARTS tastmod)
+list(JOIN TASTMOD_HOST_PARTS "." TASTMOD_APPSTREAM_ID)
+
+# NEWS lists the releases, the newest first; it must begin with this version.
+file(STRINGS ${CMAKE_SOURCE_DIR}/NEWS TASTMOD_NEWS_FIRST LIMIT_COUNT 1)
+if(NOT TASTMOD_NEWS_FIRST MATCHES "^tastmod ([0-9.]+) \\(([0-9-]+)\\)$" OR
+   NOT CMAKE_MATCH_1 STREQUAL PROJECT_VERSION)
+  message(FATAL_ERROR "NEWS begins with '${TASTMOD_NEWS_FIRST}', not with the release "
+                      "'tastmod ${PROJECT_VERSION} (YYYY-MM-DD)'")
+endif()
+set(TASTMOD_RELEASE_DATE ${CMAKE_MATCH_2})
 
 # The icon is drawn by the program's own primitives at build time.
 add_executable(tastmod_icon desktop/make_icon.cpp desktop/icon_picture.cpp)
@@ -15,31 +40,63 @@ foreach(size 48 256)
   list(APPEND TASTMOD_ICONS ${CMAKE_BINARY_DIR}/icons/${size}/tastmod.png)
 endforeach()
 
+# gzip -n leaves out the file's name and time, so the same text always gives the same bytes.
 configure_file(desktop/tastmod.1 ${CMAKE_BINARY_DIR}/man/tastmod.1 @ONLY)
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/man/tastmod.1.gz
                    COMMAND gzip -9n -c ${CMAKE_BINARY_DIR}/man/tastmod.1 > ${CMAKE_BINARY_DIR}/man/tastmod.1.gz
                    DEPENDS ${CMAKE_BINARY_DIR}/man/tastmod.1)
-add_custom_target(tastmod_desktop_files ALL DEPENDS ${TASTMOD_ICONS} ${CMAKE_BINARY_DIR}/man/tastmod.1.gz)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/doc/changelog.gz
+                   COMMAND ${CMAKE_COMMAND} -DNEWS=${CMAKE_SOURCE_DIR}/NEWS
+                           -DMAINTAINER=${TASTMOD_MAINTAINER} -DOUT=${CMAKE_BINARY_DIR}/doc/changelog
+                           -P ${CMAKE_SOURCE_DIR}/cmake/debian_changelog.cmake
+                   COMMAND gzip -9nf ${CMAKE_BINARY_DIR}/doc/changelog
+                   DEPENDS ${CMAKE_SOURCE_DIR}/NEWS ${CMAKE_SOURCE_DIR}/cmake/debian_changelog.cmake VERBATIM)
+configure_file(desktop/copyright.in ${CMAKE_BINARY_DIR}/doc/copyright @ONLY)
+configure_file(desktop/tastmod.metainfo.xml.in ${CMAKE_BINARY_DIR}/metainfo/tastmod.metainfo.xml @ONLY)
+add_custom_target(tastmod_desktop_files ALL
+                  DEPENDS ${TASTMOD_ICONS} ${CMAKE_BINARY_DIR}/man/tastmod.1.gz ${CMAKE_BINARY_DIR}/doc/changelog.gz)
 
 install(TARGETS tastmod RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 if(TASTMOD_WITH_SDL)
   install(TARGETS tastmod-window RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/tastmod)
 endif()
 install(FILES desktop/tastmod.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${CMAKE_BINARY_DIR}/metainfo/tastmod.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 foreach(size 48 256)
   install(FILES ${CMAKE_BINARY_DIR}/icons/${size}/tastmod.png
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()
 install(FILES ${CMAKE_BINARY_DIR}/man/tastmod.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${CMAKE_BINARY_DIR}/doc/copyright ${CMAKE_BINARY_DIR}/doc/changelog.gz
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tastmod)
 
 set(CPACK_PACKAGE_NAME tastmod)
-set(CPACK_PACKAGE_VENDOR "Tastmod")
-set(CPACK_PACKAGE_CONTACT "Tastmod developers <tastmod@localhost>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "the keying modulations ASK, FSK and QPSK, interactively")
-set(CPACK_PACKAGE_DESCRIPTION "A teaching program for communications engineering: block circuits, phasor diagrams, PCM signals and oscillograms of keyed carriers on a 640 x 480, 16-colour screen; headless runs and figures for worksheets.")
+set(CPACK_PACKAGE_VENDOR "The Tastmod developers")
+set(CPACK_PACKAGE_CONTACT "${TASTMOD_MAINTAINER}")
+# Debian's style: the synopsis a phrase without an article; cpack puts it above the description,
+# whose lines stay below 80 characters.
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "teaching program for the keying modulations ASK, FSK and QPSK")
+set(CPACK_PACKAGE_DESCRIPTION "Tastmod shows students of communications engineering how a carrier is
+keyed by a digital signal: amplitude, frequency and quadrature phase shift
+keying, each on a page with its block circuit, its phasor diagram, two
+8-bit PCM signals typed in by the student, and oscillograms that turn every
+bit into a keyed sine carrier. The screen is 640 x 480 pixels in 16
+colours; its texts are German.
+
+The program also runs without a window from scripted keys, and it makes
+PNG figures of every page in five colour schemes for worksheets and slides.")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${TASTMOD_HOMEPAGE}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
+set(CPACK_STRIP_FILES ON)
+# The folders the package makes are 0755 whatever the umask of the one who builds it.
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 # dpkg-shlibdeps names the runtime packages the programs link: libsdl2-2.0-0, libpng16-16, libc6, ...
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# cpack reads this when it runs: it dates every file in the package by the last commit.
+set(CPACK_TASTMOD_SOURCE_DIR ${CMAKE_SOURCE_DIR})
+set(CPACK_TASTMOD_RELEASE_DATE ${TASTMOD_RELEASE_DATE})
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_SOURCE_DIR}/cmake/cpack_dates.cmake)
 include(CPack)

@@ -1,6 +1,6 @@
 #pragma once
 // Code page 437. Program texts are written in the source as UTF-8 literals with the suffix _cp,
-// which turns them into code page 437 bytes at compile time:  kitText(..., "Wählen Sie"_cp).
+// which turns them into code page 437 bytes at compile time:  kitTextAt(..., "Wählen Sie"_cp).
 // Control codes (\x07, \x0d, \x1b, ...) pass through as the byte they name; "←" and "→" are 27 and 26.
 #include <array>
 #include <cstddef>

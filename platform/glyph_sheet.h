@@ -5,7 +5,7 @@
 //   ; comment                  ignored (also blank lines between glyphs)
 //   font NAME                  free text, for the reader
 //   height N                   the font's nominal glyph height in rows
-//   last N                     the last code the font has (codes past it are skipped by kitText)
+//   last N                     the last code the font has (codes past it are skipped by the kit's text)
 //   : CODE [comment]           starts a glyph; CODE is decimal (0..255) or the word "default"
 //   rows of '#' and '.'        the glyph, top row first; '#' is a set pixel, '.' a clear one
 // Every row of a glyph has the same length, which is the glyph's width (advance before spacing).

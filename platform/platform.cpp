@@ -216,7 +216,7 @@ void Platform::kitDefineFont(int id, const GlyphFont& font)
     kit_.defineFont(id, font);
 }
 
-void Platform::kitText(double y, double x, int colour, int fontId, int spacing, std::string_view text)
+void Platform::kitTextAt(double x, double y, int colour, int fontId, int spacing, std::string_view text)
 {
     step();
     kit_.text(screen_, roundHalfEven(y), roundHalfEven(x), colour, fontId, spacing, text);

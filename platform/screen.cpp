@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstring>
 
 namespace tastmod {
 
@@ -51,7 +52,15 @@ void Screen::writeRow(int x, int y, const std::uint8_t* colours, int count)
     if (from >= to)
         return;
     std::uint8_t* row = pixels_.data() + static_cast<std::size_t>(y * width + x);
-    for (int i = from; i < to; ++i)
+    // Eight colours at a time, each taken modulo 16 by one AND of the eight.
+    int i = from;
+    for (; i + 8 <= to; i += 8) {
+        std::uint64_t eight;
+        std::memcpy(&eight, colours + i, 8);
+        eight &= 0x0F0F0F0F0F0F0F0Full;
+        std::memcpy(row + i, &eight, 8);
+    }
+    for (; i < to; ++i)
         row[i] = static_cast<std::uint8_t>(colours[i] & 15);
     ++changes_;
 }

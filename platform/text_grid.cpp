@@ -4,8 +4,36 @@
 #include "platform/screen.h"
 
 #include <algorithm>
+#include <array>
 
 namespace tastmod {
+namespace {
+
+constexpr int cellWidth = 8;
+constexpr int cellHeight = 16;
+
+// Eight pixels of a glyph row, column 0 the highest bit, as the eight bytes of a screen row:
+// 0xFF where the glyph is set, so that a colour is put in with one AND.
+using PixelMask = std::array<std::uint8_t, 8>;
+constexpr std::array<PixelMask, 256> spreadBits = [] {
+    std::array<PixelMask, 256> table{};
+    for (unsigned bits = 0; bits < 256; ++bits)
+        for (int column = 0; column < 8; ++column)
+            table[bits][static_cast<std::size_t>(column)] = (bits >> (7 - column)) & 1u ? 0xFF : 0x00;
+    return table;
+}();
+
+// The first eight columns of row y of a glyph, column 0 the highest bit.
+std::uint8_t glyphRow(const Glyph& g, int y)
+{
+    if (!g.defined || y >= g.height || g.width <= 0)
+        return 0;
+    std::uint32_t row = g.rows[static_cast<std::size_t>(y)];
+    row = g.width >= cellWidth ? row >> (g.width - cellWidth) : row << (cellWidth - g.width);
+    return static_cast<std::uint8_t>(row);
+}
+
+} // namespace
 
 void TextGrid::locate(int row, int column)
 {
@@ -23,21 +51,29 @@ void TextGrid::newLine()
 void TextGrid::print(Screen& screen, std::string_view text, int foreground, bool lineEnd)
 {
     const GlyphFont& font = romFont8x16();
-    for (unsigned char c : text) {
+    const auto colour = static_cast<std::uint8_t>(foreground & 15);
+    // The characters that go on one grid row are drawn together, one pixel row of all of them at
+    // a time; a character past column 80 wraps to the next grid row.
+    while (!text.empty()) {
         if (column_ > columns)
             newLine();
-        const Glyph& g = font.glyph(c);
-        int left = 8 * (column_ - 1);
-        int top = 16 * (row_ - 1);
-        for (int y = 0; y < 16; ++y) {
-            std::uint8_t cells[8];
-            for (int x = 0; x < 8; ++x) {
-                bool on = g.defined && y < g.height && x < g.width && g.pixel(x, y);
-                cells[x] = static_cast<std::uint8_t>(on ? foreground : 0);
+        const std::size_t count = std::min(text.size(), static_cast<std::size_t>(columns - column_ + 1));
+        const std::string_view part = text.substr(0, count);
+        text.remove_prefix(count);
+        const int left = cellWidth * (column_ - 1);
+        const int top = cellHeight * (row_ - 1);
+        std::uint8_t pixels[columns * cellWidth];
+        for (int y = 0; y < cellHeight; ++y) {
+            std::uint8_t* out = pixels;
+            for (unsigned char c : part) {
+                const PixelMask& mask = spreadBits[glyphRow(font.glyph(c), y)];
+                for (std::size_t i = 0; i < cellWidth; ++i)
+                    out[i] = mask[i] & colour;
+                out += cellWidth;
             }
-            screen.writeRow(left, top + y, cells, 8);
+            screen.writeRow(left, top + y, pixels, static_cast<int>(out - pixels));
         }
-        ++column_;
+        column_ += static_cast<int>(count);
     }
     if (lineEnd)
         newLine();

@@ -29,7 +29,7 @@ void Shell::showGeneralNotes()
 
 void Shell::closeNotesScreen()
 {
-    sys.kitText(466, 5, s.colour(colHighlight), 31, 0, "-> Weiter mit beliebiger Taste !");
+    sys.kitTextAt(5, 466, s.colour(colHighlight), 31, 0, "-> Weiter mit beliebiger Taste !");
     while (sys.readKey().empty()) {
     }
     layout::fill(sys, layout::lowerBox, s.colour(colBackground));

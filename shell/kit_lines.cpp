@@ -6,7 +6,7 @@ namespace tastmod {
 void SharedState::drawKitLines(std::span<const KitLine> lines)
 {
     for (const KitLine& line : lines)
-        sys.kitText(line.y, line.x, colour(line.colour), line.font, line.spacing, line.text);
+        sys.kitTextAt(line.x, line.y, colour(line.colour), line.font, line.spacing, line.text);
 }
 
 } // namespace tastmod

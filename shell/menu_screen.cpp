@@ -59,7 +59,7 @@ void Shell::drawScreenFrame()
 
 void Shell::drawProductLine()
 {
-    sys.kitText(466, 222, s.colProductLine, 31, 1, "ein »Kavelin\x0d" "« -Programm"_cp);
+    sys.kitTextAt(222, 466, s.colProductLine, 31, 1, "ein »Kavelin\x0d" "« -Programm"_cp);
 }
 
 void Shell::drawMenuScreen()

@@ -10,7 +10,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build_packages=(g++ cmake make pkg-config libsdl2-dev libpng-dev)
-test_packages=(libgtest-dev libbenchmark-dev xvfb xdotool x11-apps imagemagick python3 dpkg-dev file)
+# lintian, appstream and desktop-file-utils check the package the way a distribution would.
+test_packages=(libgtest-dev libbenchmark-dev xvfb xdotool x11-apps imagemagick python3 dpkg-dev file
+               lintian appstream desktop-file-utils)
 bench_packages=(python3-matplotlib python3-numpy)
 # clang's sanitizer and libFuzzer runtimes are only recommended by clang-14; llvm-14 brings the
 # symbolizer that puts file and line into sanitizer reports.
@@ -60,7 +62,8 @@ elif [ "$mode" != run ]; then
     cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTASTMOD_TESTS=ON -DTASTMOD_BENCH=ON >/dev/null
     cmake --build build -j"$jobs"
 else
-    # The program alone: GoogleTest and Google Benchmark are not needed to run it.
+    # The program and what installing it takes (icons, man page, changelog): GoogleTest and Google
+    # Benchmark are not needed to run it.
     cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTASTMOD_TESTS=OFF -DTASTMOD_BENCH=OFF >/dev/null
-    cmake --build build -j"$jobs" --target tastmod
+    cmake --build build -j"$jobs"
 fi

@@ -79,9 +79,9 @@ void AskPage::drawSecondMarks(std::string_view length)
 {
     sys.drawLine(s.slotStartX, 431, s.slotStartX, 461, s.colour(colDiagram));
     sys.drawLine(s.slotEndX, 431, s.slotEndX, 461, s.colour(colDiagram));
-    sys.kitText(453, s.slotStartX + 15, s.colour(colDiagram), 32, 1, "T=1s");
+    sys.kitTextAt(s.slotStartX + 15, 453, s.colour(colDiagram), 32, 1, "T=1s");
     sys.drawLine(s.reductionEndX, 431, s.reductionEndX, 441, s.colour(colDiagram));
-    sys.kitText(443, s.slotStartX + 2, s.colour(colDiagram), 32, 1, length);
+    sys.kitTextAt(s.slotStartX + 2, 443, s.colour(colDiagram), 32, 1, length);
 }
 
 void AskPage::markShortPulse() { drawSecondMarks("0,1s"); }

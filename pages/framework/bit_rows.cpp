@@ -35,7 +35,7 @@ void PageFramework::setRowC() { placeCursor(s, rowC, s.colour(colDcfPulse)); }
 // 0-line in the colour of the base lines, and the student writes the bit in.
 void PageFramework::drawEmptyCell()
 {
-    sys.kitText(s.labelY, s.labelX, s.colour(colBackground), 35, 1, "?");
+    sys.kitTextAt(s.labelX, s.labelY, s.colour(colBackground), 35, 1, "?");
     sys.drawLine(s.cellX, s.highY, s.cellX, s.lowY, s.colour(colDiagram));
     sys.drawLine(s.cellX + cellWidth, s.highY, s.cellX + cellWidth, s.lowY, s.colour(colDiagram));
     s.cellX += cellWidth;
@@ -49,8 +49,8 @@ void PageFramework::drawPcmBit0()
     if (!s.pictureParts.bits)
         return drawEmptyCell();
     // A "?" left by the entry prompt goes first, then the digit.
-    sys.kitText(s.labelY, s.labelX, s.colour(colBackground), 35, 1, "?");
-    sys.kitText(s.labelY, s.labelX, s.colBitZero, 35, 1, s.bitText);
+    sys.kitTextAt(s.labelX, s.labelY, s.colour(colBackground), 35, 1, "?");
+    sys.kitTextAt(s.labelX, s.labelY, s.colBitZero, 35, 1, s.bitText);
     // The 0-line, cellX to cellX + 54, as one row fill: the cells lie on whole pixels.
     sys.fillBox(s.cellX, s.lowY, s.cellX + cellWidth, s.lowY, s.colBitZero);
     s.cellX += cellWidth;
@@ -62,8 +62,8 @@ void PageFramework::drawPcmBit1()
     sys.pacedStep();
     if (!s.pictureParts.bits)
         return drawEmptyCell();
-    sys.kitText(s.labelY, s.labelX, s.colour(colBackground), 35, 1, "?");
-    sys.kitText(s.labelY, s.labelX, s.colBitOne, 35, 1, s.bitText);
+    sys.kitTextAt(s.labelX, s.labelY, s.colour(colBackground), 35, 1, "?");
+    sys.kitTextAt(s.labelX, s.labelY, s.colBitOne, 35, 1, s.bitText);
     // The block of 55 x 21 pixels, highY to lowY, both border columns included.
     sys.fillBox(s.cellX, s.highY, s.cellX + cellWidth, s.lowY, s.colBitOne);
     s.cellX += cellWidth;

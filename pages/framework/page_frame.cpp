@@ -75,11 +75,11 @@ void PageFramework::pageKeyLoop()
         if (sys.keyWaiting())
             return;
         sys.waitSeconds(0.5);
-        sys.kitText(468, 158, s.colour(colBarText), 31, 1, upArrow);
-        sys.kitText(466, 156, s.colour(colBarText), 31, 1, keyCap);
+        sys.kitTextAt(158, 468, s.colour(colBarText), 31, 1, upArrow);
+        sys.kitTextAt(156, 466, s.colour(colBarText), 31, 1, keyCap);
         sys.waitSeconds(0.5);
-        sys.kitText(468, 158, s.colour(colBackground), 31, 1, upArrow);
-        sys.kitText(466, 156, s.colour(colBackground), 31, 1, keyCap);
+        sys.kitTextAt(158, 468, s.colour(colBackground), 31, 1, upArrow);
+        sys.kitTextAt(156, 466, s.colour(colBackground), 31, 1, keyCap);
         // A press that came before the first page's handlers were installed runs now.
         sys.setKeyTrapHandler(KeyTrap::NewSignals, [this] { onNewSignalsKey(); });
         sys.setKeyTrapHandler(KeyTrap::F12, [this] { shell_.onPrintKey(); });

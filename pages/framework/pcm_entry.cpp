@@ -62,11 +62,11 @@ void PageFramework::readBitKey()
     for (;;) {
         s.bitText = sys.readKey();
         sys.waitSeconds(0.12);
-        sys.kitText(s.labelY, s.labelX, s.colPrompt, 35, 1, "?");
-        sys.kitText(channelLetterY, channelLetterX, s.colPrompt, 31, 1, s.channelLetter);
+        sys.kitTextAt(s.labelX, s.labelY, s.colPrompt, 35, 1, "?");
+        sys.kitTextAt(channelLetterX, channelLetterY, s.colPrompt, 31, 1, s.channelLetter);
         sys.waitSeconds(0.12);
-        sys.kitText(s.labelY, s.labelX, s.colour(colBackground), 35, 1, "?");
-        sys.kitText(channelLetterY, channelLetterX, s.colour(colBackground), 31, 1, s.channelLetter);
+        sys.kitTextAt(s.labelX, s.labelY, s.colour(colBackground), 35, 1, "?");
+        sys.kitTextAt(channelLetterX, channelLetterY, s.colour(colBackground), 31, 1, s.channelLetter);
         if (s.bitText.empty())
             continue;
         if (s.bitText == "\x0d")

@@ -85,7 +85,7 @@ void QpskPage::drawQpskOscillogram()
         selectQpskSymbol();
         // The phase is read off the curve, so an exercise without curves has no labels either.
         if (s.pictureParts.curves)
-            sys.kitText(phaseLabelY, roundHalfEven(s.phaseLabelX), s.colPhase, 32, 1, s.phaseText);
+            sys.kitTextAt(roundHalfEven(s.phaseLabelX), phaseLabelY, s.colPhase, 32, 1, s.phaseText);
         qpskSymbolSegment();
         s.phaseLabelX += cellWidth;
     }

@@ -6,7 +6,9 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <bit>
 #include <csetjmp>
+#include <cstring>
 
 namespace tastmod {
 namespace {
@@ -18,6 +20,39 @@ void appendBytes(png_structp png, png_bytep data, png_size_t length)
 }
 
 void noFlush(png_structp) {}
+
+// libpng's own handlers print to stderr; the caller reports the failure as one line instead.
+void pngFailed(png_structp png, png_const_charp)
+{
+    png_longjmp(png, 1);
+}
+void pngWarning(png_structp, png_const_charp) {}
+
+void packRow(const std::uint8_t* pixels, int width, std::uint8_t* out)
+{
+    // Eight pixels at a time: byte 2j of (v << 4 | v >> 8) holds pixel 2j in its high and pixel
+    // 2j + 1 in its low half; the even bytes are then drawn together.
+    int x = 0;
+    for (; x + 8 <= width; x += 8, out += 4) {
+        std::uint64_t v;
+        std::memcpy(&v, pixels + x, 8);
+        v &= 0x0F0F0F0F0F0F0F0Full;
+        if constexpr (std::endian::native == std::endian::little) {
+            v = ((v << 4) | (v >> 8)) & 0x00FF00FF00FF00FFull;
+            v = (v | (v >> 8)) & 0x0000FFFF0000FFFFull;
+            v = v | (v >> 16);
+            std::uint32_t four = static_cast<std::uint32_t>(v);
+            std::memcpy(out, &four, 4);
+        } else {
+            for (int j = 0; j < 4; ++j)
+                out[j] = static_cast<std::uint8_t>((pixels[x + 2 * j] & 15) << 4 | (pixels[x + 2 * j + 1] & 15));
+        }
+    }
+    for (; x < width; x += 2, ++out) {
+        int high = pixels[x] & 15, low = x + 1 < width ? pixels[x + 1] & 15 : 0;
+        *out = static_cast<std::uint8_t>(high << 4 | low);
+    }
+}
 
 } // namespace
 
@@ -59,10 +94,12 @@ IndexedImage screenPart(const Screen& screen, int x, int y, int width, int heigh
     return image;
 }
 
-std::string encodePng(const IndexedImage& image)
+std::string encodePng(const IndexedImage& image, const PngCompression& compression)
 {
+    const bool packed = compression.bitDepth == 4;
     std::string bytes;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    bytes.reserve(64 * 1024);
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, pngFailed, pngWarning);
     if (!png)
         return {};
     png_infop info = png_create_info_struct(png);
@@ -70,15 +107,18 @@ std::string encodePng(const IndexedImage& image)
         png_destroy_write_struct(&png, nullptr);
         return {};
     }
+    std::vector<std::uint8_t> row(packed ? static_cast<std::size_t>(image.width + 1) / 2 : 0);
     if (setjmp(png_jmpbuf(png))) {
         png_destroy_write_struct(&png, &info);
         return {};
     }
     png_set_write_fn(png, &bytes, appendBytes, noFlush);
     png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
-    png_set_compression_strategy(png, Z_RLE);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(image.width), static_cast<png_uint_32>(image.height), 8,
-                 PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_compression_level(png, compression.level);
+    png_set_compression_strategy(png, compression.strategy);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(image.width), static_cast<png_uint_32>(image.height),
+                 packed ? 4 : 8, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
     png_color palette[16];
     for (std::size_t i = 0; i < 16; ++i)
         palette[i] = {image.palette[i].r, image.palette[i].g, image.palette[i].b};
@@ -93,8 +133,16 @@ std::string encodePng(const IndexedImage& image)
         png_set_pHYs(png, info, static_cast<png_uint_32>(image.pixelsPerMetre),
                      static_cast<png_uint_32>(image.pixelsPerMetre), PNG_RESOLUTION_METER);
     png_write_info(png, info);
-    for (int y = 0; y < image.height; ++y)
-        png_write_row(png, image.pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width));
+    for (int y = 0; y < image.height; ++y) {
+        const std::uint8_t* pixels =
+            image.pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width);
+        if (packed) {
+            packRow(pixels, image.width, row.data());
+            png_write_row(png, row.data());
+        } else {
+            png_write_row(png, const_cast<png_bytep>(pixels));
+        }
+    }
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
     return bytes;

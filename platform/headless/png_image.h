@@ -1,8 +1,7 @@
 #pragma once
-// Indexed PNG pictures of any size, encoded in memory: figures enlarged for print and the
-// program's icon. Colour type 3, 8 bits, a 16-entry palette (index = colour number), optionally
-// one index transparent. Encoded for speed: no row filters (colour numbers are not a gradient)
-// and zlib's run-length strategy, which suits large areas of one colour.
+// Indexed PNG pictures of any size, encoded in memory: screenshots, figures enlarged for print and
+// the program's icon. Colour type 3, 4 bits, a 16-entry palette (index = colour number), optionally
+// one index transparent.
 #include "platform/screen.h"
 
 #include <array>
@@ -26,8 +25,18 @@ IndexedImage screenImage(const Screen& screen, int scale = 1);
 // The box of the screen from (x, y), width x height, as shown.
 IndexedImage screenPart(const Screen& screen, int x, int y, int width, int height);
 
+// How the picture is encoded. Sixteen colours fit in 4 bits a pixel, which halves what zlib has
+// to read. Colour numbers are no gradient, so rows are not filtered; zlib's fastest level with
+// its default strategy was measured fastest on the program's screens, and its files are the
+// smallest of the fast settings (bench/png_bench.cpp compares them).
+struct PngCompression {
+    int bitDepth = 4;     // 4 or 8
+    int level = 1;        // zlib's compression level
+    int strategy = 0;     // Z_DEFAULT_STRATEGY, Z_RLE, ...
+};
+
 // The PNG file's bytes; empty if libpng fails.
-std::string encodePng(const IndexedImage& image);
+std::string encodePng(const IndexedImage& image, const PngCompression& compression = {});
 // Writes the image like a screenshot (temporary file, renamed when complete). Returns false and
 // sets `error` to one line when the file cannot be written.
 bool writePng(const IndexedImage& image, const std::string& path, std::string& error);

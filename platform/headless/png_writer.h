@@ -1,5 +1,5 @@
 #pragma once
-// Screenshots: 640 x 480 PNG, colour type 3 (indexed), 8 bits, 16 palette entries; index = colour
+// Screenshots: 640 x 480 PNG, colour type 3 (indexed), 4 bits, 16 palette entries; index = colour
 // number, entry 0 the colour the background value shows. Written as output_file.h says: a failed
 // write leaves no partial file.
 #include "platform/headless/output_file.h"

@@ -1,18 +1,20 @@
-// The SDL2 window backend: a window of 640 x 480 times a whole factor (or desktop full screen with
-// the picture centred on black; Alt+Enter toggles), keys mapped to the program's codes, square-wave
-// tones, and waits that sleep in short slices between looks at the event queue, so a key is
-// delivered within a few milliseconds.
-// Closing the window ends the program at once, silently. Not supported: resizing to other than
-// whole factors (a resized window shows the largest whole factor that fits, centred), mouse input,
-// several displays (the window opens on the first), game controllers.
+// The SDL2 window backend: a window of 640 x 480 times a whole factor at start (or desktop full
+// screen; Alt+Enter toggles) that shows the screen at the largest 4:3 size that fits, sharply, on
+// black (or at whole factors only), keys mapped to the program's codes, square-wave tones, and
+// waits that sleep in short slices between looks at the event queue, so a key is delivered within
+// a few milliseconds. The window is drawn again only when the screen or the window changed.
+// Closing the window ends the program at once, silently. Not supported: mouse input, several
+// displays (the window opens on the first), game controllers.
 #include "platform/sdl/window_backend.h"
 
 #include "platform/platform.h"
 #include "platform/screen.h"
 #include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_bare_x11.h"
 #include "platform/sdl/sdl_display.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/sdl_picture.h"
+#include "platform/sdl/sdl_scaler.h"
 
 #define SDL_MAIN_HANDLED
 #include <SDL.h>
@@ -69,7 +71,6 @@ public:
     double pictureInterval() override { return 1.0 / 60; }
 
 private:
-    bool createTexture();
     bool handle(const SDL_Event& event, KeySink& sink);   // true when a key went to the sink
     bool drainEvents(KeySink& sink);
     void redraw();
@@ -81,7 +82,9 @@ private:
     double lastPump_ = -1;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* texture_ = nullptr;
+    std::unique_ptr<SharpScaler> scaler_;
+    Scaling scaling_ = Scaling::Sharp;
+    int windowedWidth_ = 0, windowedHeight_ = 0;   // the window's size outside full screen
     ArgbPicture picture_;
     std::unique_ptr<ToneOutput> tones_;
     std::uint16_t keyModifiers_ = 0;   // as of the last key event, for the text that follows it
@@ -91,7 +94,6 @@ bool WindowBackend::open(const WindowOptions& options, std::string& error, std::
 {
     SDL_SetMainReady();
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     // A teaching program may sit on one page for long; the screen saver may come.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (!startVisibleVideo()) {
@@ -115,14 +117,21 @@ bool WindowBackend::open(const WindowOptions& options, std::string& error, std::
     Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE;
     if (options.fullscreen)
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    windowedWidth_ = Screen::width * scale;
+    windowedHeight_ = Screen::height * scale;
     window_ = SDL_CreateWindow("Tastmod", SDL_WINDOWPOS_CENTERED_DISPLAY(0), SDL_WINDOWPOS_CENTERED_DISPLAY(0),
-                               Screen::width * scale, Screen::height * scale, flags);
+                               windowedWidth_, windowedHeight_, flags);
     if (window_)
         renderer_ = createRenderer(window_);
-    if (!window_ || !renderer_ || !createTexture()) {
+    if (renderer_)
+        scaler_ = std::make_unique<SharpScaler>(renderer_);
+    if (!window_ || !renderer_ || !scaler_->create(picture_)) {
         error = std::string("tastmod: cannot open a window: ") + SDL_GetError();
         return false;
     }
+    scaling_ = options.scaling;
+    if (options.fullscreen)
+        standInForWindowManager(window_);
     // The program has no use for the mouse; in full screen the pointer would only be in the way.
     SDL_ShowCursor(options.fullscreen ? SDL_DISABLE : SDL_ENABLE);
     SDL_StartTextInput();
@@ -138,8 +147,7 @@ bool WindowBackend::open(const WindowOptions& options, std::string& error, std::
 WindowBackend::~WindowBackend()
 {
     tones_.reset();
-    if (texture_)
-        SDL_DestroyTexture(texture_);
+    scaler_.reset();
     if (renderer_)
         SDL_DestroyRenderer(renderer_);
     if (window_)
@@ -147,49 +155,42 @@ WindowBackend::~WindowBackend()
     SDL_Quit();
 }
 
-bool WindowBackend::createTexture()
-{
-    if (texture_)
-        SDL_DestroyTexture(texture_);
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, Screen::width,
-                                 Screen::height);
-    if (!texture_)
-        return false;
-    SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
-    return SDL_UpdateTexture(texture_, nullptr, picture_.pixels(), ArgbPicture::pitchBytes) == 0;
-}
-
 // --- Showing the screen -----------------------------------------------------------------------
 
 void WindowBackend::present(const Screen& screen)
 {
+    // A screen that did not change is not drawn again: the window keeps its picture until an
+    // event says it is lost or has a new size.
     const auto rows = picture_.update(screen);
-    if (rows.count > 0) {
-        const SDL_Rect changed{0, rows.first, Screen::width, rows.count};
-        SDL_UpdateTexture(texture_, &changed, picture_.row(rows.first), ArgbPicture::pitchBytes);
-    }
+    if (rows.count == 0)
+        return;
+    scaler_->upload(picture_, rows);
     redraw();
 }
 
 void WindowBackend::redraw()
 {
+    // Laid out from the renderer's output: the window's drawable, in pixels (more than the
+    // window's size on a display scaled for high density).
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0)
         SDL_GetWindowSize(window_, &w, &h);
-    const PictureRect r = pictureRect(w, h);
-    const SDL_Rect target{r.x, r.y, r.width, r.height};
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, &target);
+    scaler_->draw(pictureRect(w, h, scaling_), scaling_);
     SDL_RenderPresent(renderer_);
 }
 
 void WindowBackend::toggleFullscreen()
 {
     const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
-    // Leaving full screen brings back the window size it had before.
+    if (!full)
+        SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
     if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) == 0)
         SDL_ShowCursor(full ? SDL_ENABLE : SDL_DISABLE);
+    // Leaving full screen brings back the window size it had before. SDL knows it only when a
+    // window manager made the window full screen; without one it takes the display's size for it.
+    if (full)
+        SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
+    standInForWindowManager(window_);
     redraw();
 }
 
@@ -222,11 +223,11 @@ bool WindowBackend::handle(const SDL_Event& event, KeySink& sink)
         }
         return false;
     case SDL_RENDER_TARGETS_RESET:
-        SDL_UpdateTexture(texture_, nullptr, picture_.pixels(), ArgbPicture::pitchBytes);
+        scaler_->targetsLost();
         redraw();
         return false;
     case SDL_RENDER_DEVICE_RESET:
-        createTexture();
+        scaler_->create(picture_);
         redraw();
         return false;
     case SDL_KEYDOWN: {

@@ -1,7 +1,8 @@
 #pragma once
-// The SDL2 window backend: 640 x 480 scaled by a whole factor, keys mapped to the program's codes,
+// The SDL2 window backend: 640 x 480 scaled sharply to the window, keys mapped to the program's codes,
 // square-wave tones through SDL audio, waits that sleep. Nothing outside platform/ includes SDL.
 #include "platform/backend.h"
+#include "platform/sdl/sdl_picture.h"
 
 #include <memory>
 #include <string>
@@ -9,7 +10,8 @@
 namespace tastmod {
 
 struct WindowOptions {
-    int scale = 0;          // 0: the largest whole factor that fits the display
+    int scale = 0;          // the window's size at start, 0: the largest whole factor that fits the display
+    Scaling scaling = Scaling::Sharp;
     bool fullscreen = false;
     bool mute = false;
 };

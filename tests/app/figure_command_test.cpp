@@ -18,7 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 
 struct Picture {
-    int width = 0, height = 0, colourType = -1, paletteSize = 0;
+    int width = 0, height = 0, colourType = -1, bitDepth = 0, paletteSize = 0;
     std::vector<std::uint8_t> palette;  // r, g, b
     std::vector<std::uint8_t> pixels;
     int at(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
@@ -41,7 +41,9 @@ bool decode(std::FILE* f, Picture& p)
     if (png_get_PLTE(png, info, &pal, &p.paletteSize))
         for (int i = 0; i < p.paletteSize; ++i)
             p.palette.insert(p.palette.end(), {pal[i].red, pal[i].green, pal[i].blue});
-    if (png_get_bit_depth(png, info) == 8) {
+    p.bitDepth = png_get_bit_depth(png, info);
+    if (p.colourType == PNG_COLOR_TYPE_PALETTE) {
+        png_set_packing(png);   // 4-bit indices are read back one a byte
         p.pixels.resize(static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.height));
         std::vector<png_bytep> rows;
         for (int y = 0; y < p.height; ++y)
@@ -109,7 +111,9 @@ TEST_F(FigureTest, IsTheHeadlessScreenshotOfTheSameKeysToThePixel)
         EXPECT_EQ(figure.width, 640);
         EXPECT_EQ(figure.height, 480);
         EXPECT_EQ(figure.colourType, PNG_COLOR_TYPE_PALETTE);
+        EXPECT_EQ(figure.bitDepth, 4) << "sixteen colours fit in 4 bits";
         EXPECT_EQ(figure.paletteSize, 16);
+        ASSERT_EQ(figure.pixels.size(), 640u * 480u);
         EXPECT_EQ(figure.palette, shot.palette) << c.keys;
         EXPECT_TRUE(figure.pixels == shot.pixels) << c.keys;
     }
@@ -126,6 +130,7 @@ TEST_F(FigureTest, EnlargesEveryPixelToABlockAndStaysIndexed)
     ASSERT_EQ(four.width, 2560);
     ASSERT_EQ(four.height, 1920);
     EXPECT_EQ(four.colourType, PNG_COLOR_TYPE_PALETTE);
+    EXPECT_EQ(four.bitDepth, 4);
     EXPECT_EQ(four.palette, one.palette);
     int wrong = 0;
     for (int y = 0; y < four.height; ++y)

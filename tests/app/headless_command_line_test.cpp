@@ -22,6 +22,7 @@ TEST_F(CommandLineTest, WritesTheMenuAsAnIndexedPngWithTheBackgroundInEntryZero)
     EXPECT_EQ(png.width, 640);
     EXPECT_EQ(png.height, 480);
     EXPECT_EQ(png.colourType, PNG_COLOR_TYPE_PALETTE);
+    EXPECT_EQ(png.bitDepth, 4) << "sixteen colours fit in 4 bits a pixel";
     ASSERT_EQ(png.palette.size(), 16u);
     // The default scheme has the background value 63: entry 0 is white; 12 is light red.
     EXPECT_EQ(png.palette[0].red, 0xFF);
@@ -65,6 +66,9 @@ TEST_F(CommandLineTest, ErrorsGiveTheirExitStatusAndOneLine)
         {{"--headless", "--start-time", "25:00:00"}, 2},
         {{"--headless", "--scale", "2"}, 2},
         {{"--scale", "0"}, 2},
+        {{"--scaling", "soft"}, 2},
+        {{"--scaling", "whole", "--scaling", "whole"}, 2},
+        {{"--headless", "--scaling", "whole"}, 2},
         {{"--headless", "--keys", "wait:1", "--screenshot", blocked}, 1},
         {{"--headless", "--keys", "wait:0.5 shot:" + blocked + " wait:1"}, 1},
         {{"--headless", "--keys", "wait:1", "--tone-log", blocked}, 1},

@@ -41,8 +41,11 @@ inline Png readPng(const std::filesystem::path& path)
     std::vector<png_bytep> rows(static_cast<std::size_t>(p.height));
     for (int y = 0; y < p.height; ++y)
         rows[static_cast<std::size_t>(y)] = p.pixels.data() + static_cast<std::size_t>(y * p.width);
-    if (p.bitDepth == 8)
+    // Indices of 4 bits (or fewer) are read back one a byte.
+    if (p.colourType == PNG_COLOR_TYPE_PALETTE) {
+        png_set_packing(png);
         png_read_image(png, rows.data());
+    }
     png_destroy_read_struct(&png, &info, nullptr);
     std::fclose(f);
     return p;

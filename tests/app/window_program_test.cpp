@@ -22,6 +22,8 @@ TEST(WindowProgram, GetsTheWindowOptionsOfTheCommandLine)
         {{"--mute"}, {"--mute"}},
         {{"--scale=3", "--fullscreen"}, {"--scale", "3", "--fullscreen"}},
         {{"--mute", "--scale", "2", "--fullscreen"}, {"--scale", "2", "--fullscreen", "--mute"}},
+        {{"--scaling", "whole", "--scale", "2"}, {"--scale", "2", "--scaling", "whole"}},
+        {{"--scaling=sharp"}, {}},
         {{"--pace", "class"}, {"--pace", "class"}},
         {{"--pace=250", "--mute"}, {"--mute", "--pace", "250"}},
         {{"--pace", "instant"}, {}},

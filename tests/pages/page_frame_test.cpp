@@ -53,8 +53,8 @@ TEST(PageKeyLoop, BlinksTheKeySymbolAndReturnsOnAKeyWithTheSymbolHidden)
 
     const int barText = run.program.colour(colBarText);
     StartedProgram symbol;
-    symbol.platform.kitText(468, 158, barText, 31, 1, "\x15");
-    symbol.platform.kitText(466, 156, barText, 31, 1, "\x12");
+    symbol.platform.kitTextAt(158, 468, barText, 31, 1, "\x15");
+    symbol.platform.kitTextAt(156, 466, barText, 31, 1, "\x12");
     const PixelSet expected = pixelsOf(symbol.screen, 150, 464, 179, 479, barText);
     ASSERT_FALSE(expected.empty());
 

@@ -43,7 +43,42 @@ TEST(SdlPicture, PictureIsCentredAtTheLargestWholeFactor)
     EXPECT_EQ(pictureRect(640, 480), (PictureRect{0, 0, 640, 480}));
     EXPECT_EQ(pictureRect(1920, 1080), (PictureRect{320, 60, 1280, 960}));
     EXPECT_EQ(pictureRect(1366, 768), (PictureRect{363, 144, 640, 480}));
-    EXPECT_EQ(pictureRect(2560, 1440), (PictureRect{320, 0, 1920, 1440}));
+    EXPECT_EQ(pictureRect(2560, 1440, Scaling::Whole), (PictureRect{320, 0, 1920, 1440}));
+}
+
+// Sharp: the largest 4:3 rectangle, the output's long side and the other rounded to a pixel, with
+// the whole factor at or just above it for the nearest-neighbour step.
+TEST(SdlPicture, SharpPictureIsTheLargestFourToThreeFitCentred)
+{
+    struct Case {
+        int width, height;
+        PictureRect expected;
+        int factor;
+    };
+    const std::vector<Case> cases = {
+        {1366, 768, {171, 0, 1024, 768}, 2},   {1024, 768, {0, 0, 1024, 768}, 2},
+        {1000, 700, {33, 0, 933, 700}, 2},     {700, 900, {0, 187, 700, 525}, 2},
+        {1280, 800, {106, 0, 1067, 800}, 2},   {1920, 1080, {240, 0, 1440, 1080}, 3},
+        {1280, 960, {0, 0, 1280, 960}, 2},     {3840, 2160, {480, 0, 2880, 2160}, 5},
+        {390, 844, {0, 275, 390, 293}, 1},     {641, 480, {0, 0, 640, 480}, 1},
+        {1, 1, {0, 0, 1, 1}, 1},
+    };
+    for (const auto& c : cases) {
+        const PictureRect r = pictureRect(c.width, c.height, Scaling::Sharp);
+        EXPECT_EQ(r, c.expected) << c.width << "x" << c.height << ": " << r.width << "x" << r.height << " at "
+                                 << r.x << "," << r.y;
+        EXPECT_EQ(sharpFactor(r), c.factor) << c.width << "x" << c.height;
+    }
+}
+
+TEST(SdlPicture, NearestNeighbourAloneOnlyAtWholeFactors)
+{
+    EXPECT_TRUE(wholeFactor({0, 0, 640, 480}));
+    EXPECT_TRUE(wholeFactor({0, 0, 1280, 960}));
+    EXPECT_TRUE(wholeFactor({10, 20, 1920, 1440}));
+    EXPECT_FALSE(wholeFactor({0, 0, 1024, 768}));
+    EXPECT_FALSE(wholeFactor({0, 0, 1280, 961}));
+    EXPECT_FALSE(wholeFactor({0, 0, 390, 293}));
 }
 
 std::uint32_t argb(Rgb c)

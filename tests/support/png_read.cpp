@@ -28,10 +28,13 @@ std::optional<IndexedPicture> readIndexedPng(const std::string& path)
     }
     png_init_io(png, file.get());
     png_read_info(png, info);
-    if (png_get_color_type(png, info) != PNG_COLOR_TYPE_PALETTE || png_get_bit_depth(png, info) != 8) {
+    const int depth = png_get_bit_depth(png, info);
+    if (png_get_color_type(png, info) != PNG_COLOR_TYPE_PALETTE || (depth != 4 && depth != 8)) {
         png_destroy_read_struct(&png, &info, nullptr);
         return std::nullopt;
     }
+    // Two pixels a byte are read back as one index a byte.
+    png_set_packing(png);
     picture.width = static_cast<int>(png_get_image_width(png, info));
     picture.height = static_cast<int>(png_get_image_height(png, info));
     png_colorp entries = nullptr;

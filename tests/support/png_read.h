@@ -1,5 +1,6 @@
 #pragma once
-// Reading the program's own screenshots back: 640 x 480 indexed PNGs with 16 palette entries.
+// Reading the program's own screenshots back: 640 x 480 indexed PNGs with 16 palette entries,
+// 4 bits a pixel (the reference screens of older days have 8).
 #include "platform/screen.h"
 
 #include <array>
@@ -19,7 +20,7 @@ struct IndexedPicture {
     std::uint8_t at(int x, int y) const { return indices[static_cast<std::size_t>(y * width + x)]; }
 };
 
-// Returns nullopt when the file is missing or not an 8-bit indexed PNG.
+// Returns nullopt when the file is missing or not a 4- or 8-bit indexed PNG.
 std::optional<IndexedPicture> readIndexedPng(const std::string& path);
 
 } // namespace tastmod::test

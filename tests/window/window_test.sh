@@ -4,7 +4,13 @@
 #   2. a key typed into it ("f", the colour menu) changes the lower box (y 342..462);
 #   3. closing the window as a window manager does (WM_DELETE_WINDOW) ends the program with status 0;
 #   4. without a display the program prints one line naming --headless and exits with status 1;
-#   5. --scale 16 on a 1280 x 1024 display opens the window at 1280 x 960 (factor 2) and says so.
+#   5. --scale 16 on a 1280 x 1024 display opens the window at 1280 x 960 (factor 2) and says so;
+#   6. the picture fits the window: at a whole factor (1280 x 960) it is exactly nearest neighbour;
+#      resized to 1000 x 700 and again to 700 x 900 the window fits it anew, sharp, on black;
+#   7. in full screen on a 1366 x 768 and a 1024 x 768 display, with no window manager, the window
+#      covers the display and the picture is the 4:3 fit; Alt+Enter gives the window back its size;
+#   8. --scaling whole in full screen on 1366 x 768 shows today's picture: factor 1, centred.
+# The pictures are checked by picture_check.py against the headless general notes (F1).
 # Usage: bash window_test.sh PATH_TO_TASTMOD
 # Needs: Xvfb, xdotool, xwd, ImageMagick (convert, compare), python3 (Debian: xvfb xdotool x11-apps
 # imagemagick python3).
@@ -13,13 +19,15 @@ set -u
 tastmod=${1:?usage: window_test.sh PATH_TO_TASTMOD}
 failures=0
 work=$(mktemp -d)
-xvfb_pid=
 app_pid=
+
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# shellcheck source=tests/window/xvfb.sh
+. "$here/xvfb.sh"
 
 cleanup() {
     [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && wait "$xvfb_pid" 2>/dev/null
+    stop_xvfb
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -45,23 +53,7 @@ else
 fi
 
 # --- A display of our own -----------------------------------------------------------------------
-# Xvfb picks a free display number itself and writes it to the file, so two runs never meet.
-display=
-dfile=$(mktemp)
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$dfile" >"${work:-/tmp}/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    n=$(cat "$dfile" 2>/dev/null)
-    if [ -n "$n" ] && DISPLAY=":$n" xdotool getdisplaygeometry >/dev/null 2>&1; then
-        display=":$n"
-        break
-    fi
-    kill -0 "$xvfb_pid" 2>/dev/null || break
-    sleep 0.1
-done
-rm -f "$dfile"
-[ -n "$display" ] || die "could not start Xvfb ($(cat "$work/xvfb.log"))"
-export DISPLAY=$display
+start_xvfb 1280x1024 2>"$work/xvfb.log" || die "could not start Xvfb ($(cat "$work/xvfb.log"))"
 
 # The window's picture as PNG.
 shot() {
@@ -191,6 +183,91 @@ else
         fail "--scale 16 reduced: expected one line naming --scale 2, got: $(cat "$work/big.log")"
     fi
 fi
+
+# --- The picture fits the window ---------------------------------------------------------------
+# The reference: the headless general notes, a still screen that reaches all four edges. The
+# menu's prompt stays as F1 found it, in one of its phases.
+for delay in 0 0.3 0.5; do
+    "$tastmod" --headless --keys "wait:$delay F1 wait:1" --screenshot "$work/notes-$delay.png" &&
+        convert "$work/notes-$delay.png" "$work/notes-$delay.ppm" || die "no headless screenshot of the notes"
+done
+
+# Starts the program with the given options and waits for its window ($win).
+open_window() {
+    "$tastmod" --mute "$@" >"$work/tastmod.log" 2>&1 &
+    app_pid=$!
+    win=$(timeout 15 xdotool search --sync --name '^Tastmod$' 2>/dev/null | head -n 1)
+    [ -n "$win" ] || { fail "$*: no window within 15 s ($(cat "$work/tastmod.log"))"; return 1; }
+    sleep 0.5
+}
+end_window() {
+    [ -n "$app_pid" ] || return 0
+    kill "$app_pid" 2>/dev/null
+    wait "$app_pid" 2>/dev/null
+    app_pid=
+}
+show_notes() {
+    xdotool windowfocus --sync "$win" 2>/dev/null
+    xdotool key --clearmodifiers F1
+    sleep 1
+}
+# check_picture sharp|whole WHAT [root]: the window (or the whole display) against the notes; the
+# window is given a second and a half to draw after a change.
+check_picture() {
+    local scaling=$1 what=$2 source=(-id "$win") result
+    [ "${3:-}" = root ] && source=(-root)
+    for _ in 1 2 3 4; do
+        xwd -silent "${source[@]}" -out "$work/shot.xwd" && convert "xwd:$work/shot.xwd" "$work/shot.ppm" &&
+            result=$(python3 "$here/picture_check.py" "$scaling" "$work/shot.ppm" "$work"/notes-*.ppm) &&
+            { pass "$what: $result"; return 0; }
+        sleep 0.5
+    done
+    cp "$work/shot.ppm" "/tmp/tastmod-window-test-$$.ppm" 2>/dev/null
+    fail "$what: $result (kept as /tmp/tastmod-window-test-$$.ppm)"
+}
+geometry_of() { xdotool getwindowgeometry "$win" | grep -o 'Geometry: [0-9x]*' | cut -d' ' -f2; }
+
+# At a whole factor sharp scaling is nearest neighbour, exactly.
+if open_window --scale 2; then
+    show_notes
+    check_picture sharp "a 1280 x 960 window (factor 2)"
+    # A resize fits the picture anew: wider than 4:3, then taller.
+    xdotool windowsize "$win" 1000 700
+    sleep 0.5
+    check_picture sharp "the window resized to 1000 x 700"
+    xdotool windowsize "$win" 700 900
+    sleep 0.5
+    check_picture sharp "the window resized again, to 700 x 900"
+fi
+end_window
+stop_xvfb
+
+# In full screen on displays of a projector's sizes; there is no window manager under Xvfb.
+for display in 1366x768 1024x768; do
+    start_xvfb "$display" 2>"$work/xvfb.log" || die "could not start Xvfb at $display ($(cat "$work/xvfb.log"))"
+    if open_window --fullscreen --scale 1; then
+        show_notes
+        geometry=$(geometry_of)
+        [ "$geometry" = "$display" ] && pass "full screen on $display: the window covers the display" ||
+            fail "full screen on $display: the window is $geometry"
+        check_picture sharp "full screen on $display" root
+        if [ "$display" = 1366x768 ]; then
+            xdotool key --clearmodifiers alt+Return
+            sleep 1
+            geometry=$(geometry_of)
+            [ "$geometry" = 640x480 ] && pass "Alt+Enter leaves full screen: the window is 640 x 480 again" ||
+                fail "Alt+Enter left full screen with a window of $geometry, not 640x480"
+            check_picture sharp "the window after full screen"
+        fi
+    fi
+    end_window
+    if [ "$display" = 1366x768 ] && open_window --fullscreen --scaling whole; then
+        show_notes
+        check_picture whole "--scaling whole in full screen on $display" root
+    fi
+    end_window
+    stop_xvfb
+done
 
 if [ "$failures" -eq 0 ]; then
     echo "PASS: window test"

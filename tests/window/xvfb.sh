@@ -1,0 +1,43 @@
+# A virtual X display of our own, for the window test and the window benchmark. Source this file,
+# then:
+#   start_xvfb [WIDTHxHEIGHT]   starts Xvfb (default 1280x1024, 24-bit) and exports DISPLAY;
+#                               returns 1, with the server's messages on standard error, when it
+#                               does not come up within 10 s
+#   stop_xvfb                   ends it (also safe when none runs)
+# Xvfb picks a free display number itself and writes it to a file, so two runs never meet. There is
+# no window manager on it. Needs: Xvfb, xdotool (Debian: xvfb xdotool).
+xvfb_pid=
+
+start_xvfb() {
+    local size=${1:-1280x1024} numberfile log number
+    numberfile=$(mktemp)
+    log=$(mktemp)
+    Xvfb -displayfd 3 -nolisten tcp -screen 0 "${size}x24" 3>"$numberfile" >"$log" 2>&1 &
+    xvfb_pid=$!
+    unset DISPLAY
+    for _ in $(seq 100); do
+        number=$(cat "$numberfile" 2>/dev/null)
+        if [ -n "$number" ] && DISPLAY=":$number" xdotool getdisplaygeometry >/dev/null 2>&1; then
+            export DISPLAY=":$number"
+            break
+        fi
+        kill -0 "$xvfb_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    rm -f "$numberfile"
+    if [ -z "${DISPLAY:-}" ]; then
+        cat "$log" >&2
+        rm -f "$log"
+        stop_xvfb
+        return 1
+    fi
+    rm -f "$log"
+}
+
+stop_xvfb() {
+    if [ -n "$xvfb_pid" ]; then
+        kill "$xvfb_pid" 2>/dev/null
+        wait "$xvfb_pid" 2>/dev/null
+    fi
+    xvfb_pid=
+}
