@@ -68,8 +68,9 @@ public:
     void idle(KeySink& sink) override;
     void present(const Screen& screen) override;
     void playTone(double start, int hz, int ticks) override;
-    // A growing curve is shown once a frame, not once a point.
-    double pictureInterval() override { return 1.0 / 60; }
+    // A growing curve is shown 30 times a second, not once a point: smooth to the eye, and a
+    // scaled window (each showing draws the whole picture anew) stays under a tenth of a core.
+    double pictureInterval() override { return 1.0 / 30; }
 
 private:
     bool handle(const SDL_Event& event, KeySink& sink);   // true when a key went to the sink

@@ -60,7 +60,7 @@ void expectSameWithPaceInstant(const ReferenceScreen& screen, const IndexedPictu
                                  .string();
     const auto start = static_cast<long>(screen.startOfDaySeconds);
     ASSERT_EQ(static_cast<double>(start), screen.startOfDaySeconds) << "the command line starts on a whole second";
-    char startTime[16];
+    char startTime[32];
     std::snprintf(startTime, sizeof startTime, "%02ld:%02ld:%02ld", start / 3600, start / 60 % 60, start % 60);
     std::string bytes[2];
     for (int paced = 0; paced < 2; ++paced) {
