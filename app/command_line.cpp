@@ -3,9 +3,19 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/quoting.h"
 
-#include <cstdlib>
-
 namespace tastmod {
+
+std::optional<int> parseWholeNumber(std::string_view text, int least, int most)
+{
+    if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string_view::npos)
+        return std::nullopt;
+    int n = 0;
+    for (char c : text)
+        n = n * 10 + (c - '0');
+    if (n < least || n > most)
+        return std::nullopt;
+    return n;
+}
 
 const char* const usageText =
     "Tastmod - the keying modulations ASK, FSK and QPSK, interactively\n"
@@ -101,13 +111,12 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
         } else if (arg == "--scale") {
             if (!once(sawScale) || !value(v))
                 return std::nullopt;
-            char* end = nullptr;
-            long n = std::strtol(v.c_str(), &end, 10);
-            if (v.empty() || *end != '\0' || n < 1 || n > 16) {
+            auto n = parseWholeNumber(v, 1, 16);
+            if (!n) {
                 error = "--scale takes a whole number from 1 to 16, not " + quotedText(v);
                 return std::nullopt;
             }
-            cl.scale = static_cast<int>(n);
+            cl.scale = *n;
             sawScale = windowOption = true;
         } else if (arg == "--scaling") {
             if (!once(sawScaling) || !value(v))

@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tastmod {
@@ -33,5 +34,8 @@ struct CommandLine {
 std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args, std::string& error);
 
 extern const char* const usageText;
+
+// A whole number from `least` to `most` written as decimal digits only: no sign, no blanks.
+std::optional<int> parseWholeNumber(std::string_view text, int least, int most);
 
 } // namespace tastmod

@@ -1,5 +1,6 @@
 #include "app/figure_command.h"
 
+#include "app/command_line.h"
 #include "app/figure_exercises.h"
 #include "app/figure_image.h"
 #include "app/figure_pages.h"
@@ -7,11 +8,13 @@
 #include "app/figure_screen.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/png_image.h"
+#include "platform/headless/quoting.h"
 
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <new>
 #include <ostream>
 
 namespace tastmod {
@@ -35,21 +38,6 @@ const char* const figureUsageText =
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr int maxFigureDpi = 10000;
-
-struct FigureRequest {
-    std::vector<const FigurePage*> pages;
-    std::vector<const SchemeEntry*> schemes;
-    std::optional<FigureSignals> signals;
-    bool prepared = false;
-    const FigureExercise* exercise = &figureExercises.front();
-    const FigurePanel* panel = nullptr;
-    int scale = 1;
-    int dpi = 0;   // 0: the screen prints 16 cm wide
-    double startOfDaySeconds = 0;
-    std::string output;
-};
 
 double secondsSinceMidnightNow()
 {
@@ -77,7 +65,8 @@ std::string namesOf(const Table& table)
     return names;
 }
 
-// Returns nullopt and sets `error` to one line on a usage error; `help` for --help.
+} // namespace
+
 std::optional<FigureRequest> parseFigureArguments(const std::vector<std::string>& args, bool& help,
                                                   std::string& error)
 {
@@ -128,7 +117,7 @@ std::optional<FigureRequest> parseFigureArguments(const std::vector<std::string>
         } else if (arg == "-o" || arg == "--output") {
             ok = value(output);
         } else if (arg.rfind("-", 0) == 0 || page) {
-            error = "figure: unexpected argument '" + args[i] + "' (see tastmod figure --help)";
+            error = "figure: unexpected argument " + quotedText(args[i]) + " (see tastmod figure --help)";
             return std::nullopt;
         } else {
             page = arg;
@@ -147,7 +136,7 @@ std::optional<FigureRequest> parseFigureArguments(const std::vector<std::string>
     } else if (const FigurePage* p = findByName(figurePages(), *page)) {
         request.pages.push_back(p);
     } else {
-        error = "figure: no page '" + *page + "'; the pages are " + namesOf(figurePages()) + " and all";
+        error = "figure: no page " + quotedText(*page) + "; the pages are " + namesOf(figurePages()) + " and all";
         return std::nullopt;
     }
     // Every page in every scheme, unless a scheme is named.
@@ -158,27 +147,28 @@ std::optional<FigureRequest> parseFigureArguments(const std::vector<std::string>
     } else if (const SchemeEntry* s = findByName(colourSchemes, schemeName)) {
         request.schemes.push_back(s);
     } else {
-        error = "figure: no scheme '" + schemeName + "'; the schemes are " + namesOf(colourSchemes) + " and all";
+        error = "figure: no scheme " + quotedText(schemeName) + "; the schemes are " + namesOf(colourSchemes) + " and all";
         return std::nullopt;
     }
     if (signals) {
         request.signals = parseFigureSignals(*signals);
         if (!request.signals) {
-            error = "figure: --signals takes two groups of eight 0 or 1, as 10110010,01101100, not '" + *signals + "'";
+            error = "figure: --signals takes two groups of eight 0 or 1, as 10110010,01101100, not " +
+                    quotedText(*signals);
             return std::nullopt;
         }
     }
     if (exercise) {
         request.exercise = findByName(figureExercises, *exercise);
         if (!request.exercise) {
-            error = "figure: no exercise '" + *exercise + "'; the exercises are " + namesOf(figureExercises);
+            error = "figure: no exercise " + quotedText(*exercise) + "; the exercises are " + namesOf(figureExercises);
             return std::nullopt;
         }
     }
     if (panel) {
         request.panel = findByName(figurePanels, *panel);
         if (!request.panel) {
-            error = "figure: no panel '" + *panel + "'; the panels are " + namesOf(figurePanels);
+            error = "figure: no panel " + quotedText(*panel) + "; the panels are " + namesOf(figurePanels);
             return std::nullopt;
         }
     }
@@ -188,29 +178,27 @@ std::optional<FigureRequest> parseFigureArguments(const std::vector<std::string>
         return std::nullopt;
     }
     if (dpi) {
-        char* end = nullptr;
-        long n = std::strtol(dpi->c_str(), &end, 10);
-        if (dpi->empty() || *end != '\0' || n < 1 || n > maxFigureDpi) {
-            error = "figure: --dpi takes a whole number from 1 to " + std::to_string(maxFigureDpi) + ", not '" +
-                    *dpi + "'";
+        auto n = parseWholeNumber(*dpi, 1, maxFigureDpi);
+        if (!n) {
+            error = "figure: --dpi takes a whole number from 1 to " + std::to_string(maxFigureDpi) + ", not " +
+                    quotedText(*dpi);
             return std::nullopt;
         }
-        request.dpi = static_cast<int>(n);
+        request.dpi = *n;
     }
     if (scale) {
-        char* end = nullptr;
-        long k = std::strtol(scale->c_str(), &end, 10);
-        if (scale->empty() || *end != '\0' || k < 1 || k > 8) {
-            error = "figure: --scale takes a whole number from 1 to 8, not '" + *scale + "'";
+        auto k = parseWholeNumber(*scale, 1, 8);
+        if (!k) {
+            error = "figure: --scale takes a whole number from 1 to 8, not " + quotedText(*scale);
             return std::nullopt;
         }
-        request.scale = static_cast<int>(k);
+        request.scale = *k;
     }
     request.startOfDaySeconds = secondsSinceMidnightNow();
     if (startTime) {
         auto t = parseStartTime(*startTime);
         if (!t) {
-            error = "figure: --start-time takes HH:MM:SS, not '" + *startTime + "'";
+            error = "figure: --start-time takes HH:MM:SS, not " + quotedText(*startTime);
             return std::nullopt;
         }
         request.startOfDaySeconds = *t;
@@ -222,6 +210,8 @@ std::optional<FigureRequest> parseFigureArguments(const std::vector<std::string>
     request.output = *output;
     return request;
 }
+
+namespace {
 
 // What the PNG states: the pixels a metre for --dpi N, or so that the whole screen prints 16 cm wide.
 int pixelsPerMetre(const FigureRequest& request)
@@ -240,26 +230,32 @@ int runFigureCommand(const std::vector<std::string>& args, std::ostream& out, st
     auto request = parseFigureArguments(args, help, error);
     if (help) {
         out << figureUsageText;
-        return 0;
+        out.flush();
+        if (out)
+            return 0;
+        err << "tastmod: cannot write the help text to standard output\n";
+        return 1;
     }
     if (!request) {
         err << "tastmod: " << error << '\n';
         return 2;
     }
 
-    // Several figures go into a folder; so does one figure whose -o is a folder.
+    // Several figures go into a folder; so does one figure whose -o is a folder or ends with a
+    // slash, which asks for the folder to be made.
     std::error_code ec;
     bool several = request->pages.size() * request->schemes.size() > 1;
-    bool intoFolder = several || fs::is_directory(request->output, ec);
-    if (intoFolder) {
-        bool namedAsFolder = request->output.back() == '/';
-        if (!fs::is_directory(request->output, ec) && !(namedAsFolder && fs::create_directories(request->output, ec))) {
-            if (!namedAsFolder) {
-                err << "tastmod: figure: several figures need a folder for -o, and " << request->output
-                    << " is none (end it with / to have it made)\n";
-                return 2;
-            }
-            err << "tastmod: cannot make the folder " << request->output << ": " << ec.message() << '\n';
+    bool namedAsFolder = request->output.back() == '/';
+    bool intoFolder = several || namedAsFolder || fs::is_directory(request->output, ec);
+    if (intoFolder && !fs::is_directory(request->output, ec)) {
+        if (!namedAsFolder) {
+            err << "tastmod: figure: several figures need a folder for -o, and " << quotedText(request->output)
+                << " is none (end it with / to have it made)\n";
+            return 2;
+        }
+        if (!fs::create_directories(request->output, ec) && !fs::is_directory(request->output)) {
+            err << "tastmod: cannot make the folder " << quotedText(request->output) << ": "
+                << (ec ? ec.message() : std::string("a file of that name is in the way")) << '\n';
             return 1;
         }
     }
@@ -276,22 +272,28 @@ int runFigureCommand(const std::vector<std::string>& args, std::ostream& out, st
             if (page->demonstration)
                 shot.parts = request->exercise->parts;
             shot.startOfDaySeconds = request->startOfDaySeconds;
-            Screen screen;
-            if (!makeFigureScreen(shot, screen, error)) {
-                err << "tastmod: figure " << page->name << ": " << error << '\n';
-                return 1;
-            }
             std::string path = request->output;
             if (intoFolder)
                 path = (fs::path(request->output) / (page->name + "-" + std::string(scheme->name) + ".png"))
                            .string();
-            IndexedImage image = screenImage(screen, request->scale);
-            if (request->panel && page->demonstration)
-                image = cropImage(image, request->panel->x * request->scale, request->panel->y * request->scale,
-                                  request->panel->width * request->scale, request->panel->height * request->scale);
-            image.pixelsPerMetre = pixelsPerMetre(*request);
-            if (!writePng(image, path, error)) {
-                err << "tastmod: " << error << '\n';
+            try {
+                Screen screen;
+                if (!makeFigureScreen(shot, screen, error)) {
+                    err << "tastmod: figure " << page->name << ": " << error << '\n';
+                    return 1;
+                }
+                IndexedImage image = screenImage(screen, request->scale);
+                if (request->panel && page->demonstration)
+                    image = cropImage(image, request->panel->x * request->scale, request->panel->y * request->scale,
+                                      request->panel->width * request->scale, request->panel->height * request->scale);
+                image.pixelsPerMetre = pixelsPerMetre(*request);
+                if (!writePng(image, path, error)) {
+                    err << "tastmod: " << error << '\n';
+                    return 1;
+                }
+            } catch (const std::bad_alloc&) {
+                err << "tastmod: not enough memory for the figure " << quotedText(path) << " (" << page->name
+                    << ", " << scheme->name << ", scale " << request->scale << ")\n";
                 return 1;
             }
         }

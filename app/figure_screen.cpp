@@ -5,6 +5,8 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/platform.h"
 
+#include <new>
+
 namespace tastmod {
 namespace {
 
@@ -34,6 +36,8 @@ bool runToFigure(const std::string& text, const FigureShot& shot, Screen& screen
         if (e.status != 0)
             error = "the program ended with status " + std::to_string(e.status);
         ok = e.status == 0;
+    } catch (const std::bad_alloc&) {
+        throw;   // said as such by the command
     } catch (const std::exception& e) {
         error = std::string("internal error: ") + e.what();
         return false;

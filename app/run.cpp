@@ -2,9 +2,14 @@
 
 #include "app/command_line.h"
 #include "app/figure_command.h"
+#include "app/sheet_program.h"
+#ifdef TASTMOD_HAVE_SHEET
+#include "app/sheet/sheet_command.h"
+#endif
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/png_writer.h"
 #include "platform/headless/quoting.h"
+#include "platform/headless/temporary_file.h"
 #include "platform/platform.h"
 #include "app/program.h"
 #ifdef TASTMOD_HAVE_SDL
@@ -13,10 +18,11 @@
 #include "app/window_program.h"
 #endif
 
-#include <csignal>
 #include <iostream>
+#include <new>
 #include <optional>
 #include <string_view>
+#include <unordered_set>
 
 #ifndef TASTMOD_VERSION
 #define TASTMOD_VERSION "0.0.0"
@@ -34,6 +40,8 @@ int runProgram(Screen& screen, Backend& backend, std::ostream& err)
         program.programStart();
     } catch (const ProgramExit& e) {
         return e.status;
+    } catch (const std::bad_alloc&) {
+        throw;   // said as such by the command
     } catch (const std::exception& e) {
         err << "tastmod: internal error: " << e.what() << '\n';
         return 1;
@@ -49,8 +57,9 @@ bool outputsApart(const CommandLine& cl, const Script& script, std::ostream& err
         err << "tastmod: --tone-log and --screenshot name the same file " << quotedText(*cl.toneLog) << '\n';
         return false;
     }
+    std::unordered_set<std::string_view> seen;
     for (std::string_view shot : script.shotFiles()) {
-        if (sameOutputFile(*cl.toneLog, std::string(shot))) {
+        if (seen.insert(shot).second && sameOutputFile(*cl.toneLog, std::string(shot))) {
             err << "tastmod: --tone-log and the script's shot: name the same file " << quotedText(*cl.toneLog)
                 << '\n';
             return false;
@@ -127,14 +136,34 @@ int written(std::ostream& out, const char* what, std::ostream& err)
     return 1;
 }
 
+// Runs a command that writes files or text: with the signals such a command needs (a stop
+// removes the temporary file, a closed pipe is a failed write; see temporary_file.h), and with a
+// lack of memory said in one line. The files in progress are removed as the stack unwinds.
+template <class Command>
+int runWritingCommand(const char* what, std::ostream& err, Command command)
+{
+    prepareOutputSignals();
+    try {
+        return command();
+    } catch (const std::bad_alloc&) {
+        err << "tastmod: not enough memory for " << what << '\n';
+        return 1;
+    }
+}
+
 } // namespace
 
 int runTastmod(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
-    // A file size limit (ulimit -f) makes a write fail instead of ending the program mid-file.
-    std::signal(SIGXFSZ, SIG_IGN);
     if (!args.empty() && args.front() == "figure")
-        return runFigureCommand({args.begin() + 1, args.end()}, out, err);
+        return runWritingCommand("the figures", err, [&] { return runFigureCommand({args.begin() + 1, args.end()}, out, err); });
+    if (!args.empty() && args.front() == "sheet") {
+#ifdef TASTMOD_HAVE_SHEET
+        return runWritingCommand("the sheet", err, [&] { return runSheetCommand({args.begin() + 1, args.end()}, out, err); });
+#else
+        return startSheetProgram(args, err);
+#endif
+    }
     std::string error;
     auto cl = parseCommandLine(args, error);
     if (!cl) {
@@ -143,11 +172,15 @@ int runTastmod(const std::vector<std::string>& args, std::ostream& out, std::ost
     }
     switch (cl->mode) {
     case CommandLine::Mode::Help:
-        return written(out << usageText << '\n' << figureUsageText, "the help text", err);
+        return runWritingCommand("the help text", err, [&] {
+            return written(out << usageText << '\n' << figureUsageText << '\n' << sheetUsageText, "the help text", err);
+        });
     case CommandLine::Mode::Version:
-        return written(out << "tastmod " << TASTMOD_VERSION << '\n', "the version", err);
+        return runWritingCommand("the version", err, [&] {
+            return written(out << "tastmod " << TASTMOD_VERSION << '\n', "the version", err);
+        });
     case CommandLine::Mode::Headless:
-        return runHeadless(*cl, err);
+        return runWritingCommand("the headless run", err, [&] { return runHeadless(*cl, err); });
     case CommandLine::Mode::Window:
         return runWindow(*cl, err);
     }

@@ -1,12 +1,19 @@
 #pragma once
-// Files the program writes (screenshots, the tone log), written so that a failure leaves nothing
-// half-written and nothing is written where the user did not point:
-//   "-"                standard output, written directly;
+// Files the program writes (screenshots, figures, the tone log), written so that a failure leaves
+// nothing half-written and nothing is written where the user did not point. What a path gets is
+// decided by what it leads to, never by the text of a link:
+//   "-", /dev/stdout, /dev/fd/N, /proc/self/fd/N   one of the program's descriptors: written
+//                      through that descriptor, as it is open (a pipe, a socket, a terminal, a
+//                      deleted file; a file opened for appending is appended to);
 //   a symbolic link    followed to the file it points to (the link stays a link);
-//   a regular or new file  written to NAME.tmp-XXXXXX beside it and renamed over it when complete;
-//   a device, a pipe or a socket  written directly, never replaced;
+//   a regular or new file  written to .tastmod-XXXXXX in its folder and renamed over it when
+//                      complete; refused when the user may not write it, and when it has other
+//                      hard links (a new file would leave them holding the old picture);
+//   a device, a pipe or a socket  written directly, never replaced (a FIFO waits for a reader);
 //   a directory        an error.
-// A size limit (ulimit -f) is an ordinary write error: the program ignores SIGXFSZ.
+// Signals during a write: see temporary_file.h (prepareOutputSignals).
+#include "platform/headless/temporary_file.h"
+
 #include <cstdio>
 #include <string>
 
@@ -30,14 +37,15 @@ public:
 private:
     std::string shownPath_;   // as given, for messages
     std::string target_;      // the file the path ends at, links followed
-    std::string temporary_;   // empty when writing directly
+    TemporaryFile temporary_; // none when writing directly
     std::FILE* file_ = nullptr;
 };
 
-// Whether two output paths end at the same file ("-" and "-" do; links are followed).
+// Whether two output paths reach the same object: the same file or device (by device and inode,
+// "-" and the descriptor paths included), or the same place for a file not yet made.
 bool sameOutputFile(const std::string& a, const std::string& b);
 
-// Writes text to a file the same way (the tone log).
+// Writes text to a file the same way (the tone log, an encoded picture).
 bool writeTextFile(const std::string& path, const std::string& text, std::string& error);
 
 } // namespace tastmod

@@ -1,6 +1,7 @@
 #include "platform/headless/png_image.h"
 
 #include "platform/headless/png_writer.h"
+#include "platform/headless/quoting.h"
 
 #include <png.h>
 #include <zlib.h>
@@ -9,6 +10,7 @@
 #include <bit>
 #include <csetjmp>
 #include <cstring>
+#include <new>
 
 namespace tastmod {
 namespace {
@@ -16,7 +18,11 @@ namespace {
 void appendBytes(png_structp png, png_bytep data, png_size_t length)
 {
     auto* out = static_cast<std::string*>(png_get_io_ptr(png));
-    out->append(reinterpret_cast<const char*>(data), length);
+    try {
+        out->append(reinterpret_cast<const char*>(data), length);
+    } catch (const std::bad_alloc&) {
+        png_error(png, "out of memory");   // no exception may pass through libpng's C frames
+    }
 }
 
 void noFlush(png_structp) {}
@@ -152,7 +158,7 @@ bool writePng(const IndexedImage& image, const std::string& path, std::string& e
 {
     std::string bytes = encodePng(image);
     if (bytes.empty()) {
-        error = "cannot write " + path + ": PNG encoding failed";
+        error = "cannot write " + quotedText(path) + ": PNG encoding failed";
         return false;
     }
     return writeTextFile(path, bytes, error);

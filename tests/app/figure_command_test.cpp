@@ -172,6 +172,15 @@ TEST_F(FigureTest, AllPagesInAllSchemesGoIntoAFolderInOneRun)
     EXPECT_NE(white.palette, black.palette) << "the schemes differ";
 }
 
+TEST_F(FigureTest, OneFigureIntoAFolderNamedWithASlashMakesTheFolder)
+{
+    ASSERT_EQ(run({"figure", "qpsk", "--signals", "01101001,10010110", "-o", file("new/sub/")}), 0) << err;
+    EXPECT_EQ(readPicture(dir / "new" / "sub" / "qpsk-white.png").width, 640);
+    std::ofstream(dir / "plain") << "a file";
+    EXPECT_EQ(run({"figure", "menu", "-o", file("plain/")}), 1);
+    EXPECT_NE(err.find("cannot make the folder"), std::string::npos) << err;
+}
+
 TEST_F(FigureTest, UsageErrorsAreOneLineAndStatus2WriteErrorsStatus1)
 {
     struct Case {
@@ -195,6 +204,9 @@ TEST_F(FigureTest, UsageErrorsAreOneLineAndStatus2WriteErrorsStatus1)
         {{"ask", "--scale", "0", "-o", out}, 2, "1 to 8"},
         {{"ask", "--scale", "9", "-o", out}, 2, "1 to 8"},
         {{"ask", "--scale", "2x", "-o", out}, 2, "1 to 8"},
+        {{"ask", "--scale", " 4", "-o", out}, 2, "1 to 8"},
+        {{"ask", "--scale", "+4", "-o", out}, 2, "1 to 8"},
+        {{"ask", "--scale", "04x", "-o", out}, 2, "1 to 8"},
         {{"ask", "--start-time", "25:00:00", "-o", out}, 2, "HH:MM:SS"},
         {{"menu", "--prepared", "-o", out}, 2, "for the pages ask, fsk and qpsk"},
         {{"ask", "menu", "-o", out}, 2, "unexpected argument 'menu'"},

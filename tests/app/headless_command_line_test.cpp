@@ -66,6 +66,9 @@ TEST_F(CommandLineTest, ErrorsGiveTheirExitStatusAndOneLine)
         {{"--headless", "--start-time", "25:00:00"}, 2},
         {{"--headless", "--scale", "2"}, 2},
         {{"--scale", "0"}, 2},
+        {{"--scale", " 4"}, 2},   // digits only, as for every number
+        {{"--scale", "+4"}, 2},
+        {{"--scale", "4 "}, 2},
         {{"--scaling", "soft"}, 2},
         {{"--scaling", "whole", "--scaling", "whole"}, 2},
         {{"--headless", "--scaling", "whole"}, 2},
@@ -83,8 +86,7 @@ TEST_F(CommandLineTest, ErrorsGiveTheirExitStatusAndOneLine)
         EXPECT_EQ(r.out, "") << shown;
     }
     EXPECT_FALSE(fs::exists(dir / "no"));
-    for (const auto& entry : fs::directory_iterator(dir))
-        EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
+    EXPECT_EQ(temporaryFiles(), std::vector<std::string>{});
 }
 
 TEST_F(CommandLineTest, HelpAndVersion)

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <fcntl.h>
+#include <spawn.h>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -75,14 +77,48 @@ struct CommandLineTest : ::testing::Test {
         return r;
     }
 
-    // Names in the test directory left by an interrupted write.
+    // Names in the test directory left by an interrupted write (today's and the older form).
     std::vector<std::string> temporaryFiles() const
     {
         std::vector<std::string> names;
-        for (const auto& entry : fs::recursive_directory_iterator(dir))
-            if (entry.path().filename().string().find(".tmp-") != std::string::npos)
+        for (const auto& entry : fs::recursive_directory_iterator(dir)) {
+            std::string name = entry.path().filename().string();
+            if (name.rfind(".tastmod-", 0) == 0 || name.find(".tmp-") != std::string::npos)
                 names.push_back(entry.path().string());
+        }
         return names;
+    }
+
+    // Starts the program with `args`, standard output on `stdoutFd` and standard error into
+    // dir/stderr, without a shell between (a shell's background job would ignore SIGINT).
+    pid_t start(const std::vector<std::string>& args, int stdoutFd)
+    {
+        std::vector<std::string> all = {TASTMOD_BINARY};
+        all.insert(all.end(), args.begin(), args.end());
+        std::vector<char*> argv;
+        for (auto& a : all)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+        posix_spawn_file_actions_adddup2(&actions, stdoutFd, 1);
+        std::string errPath = (dir / "stderr").string();
+        posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        pid_t pid = -1;
+        if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0)
+            pid = -1;
+        posix_spawn_file_actions_destroy(&actions);
+        return pid;
+    }
+
+    // The raw wait status of a started program.
+    static int waitFor(pid_t pid)
+    {
+        int raw = 0;
+        while (::waitpid(pid, &raw, 0) < 0 && errno == EINTR) {
+        }
+        return raw;
     }
 };
 

@@ -109,6 +109,15 @@ TEST_F(CommandLineTest, MessagesShowBadInputEscapedAndCut)
         {{"--bogus\n\x1b[31m"}, "'--bogus\\n\\x1b[31m'"},
         {{"--scale", "2\r"}, "'2\\r'"},
         {{"--headless", "--start-time", "\xE2\x80\xAE" "00:00:21"}, "'\\u202e00:00:21'"},
+        // figure's messages go through the same quoting.
+        {{"figure", "x\n\x1b[31m", "-o", (dir / "a.png").string()}, "'x\\n\\x1b[31m'"},
+        {{"figure", std::string(300, 'p'), "-o", (dir / "a.png").string()}, "...' (300 bytes)"},
+        {{"figure", "ask", "--scheme", "\xE2\x80\xAEsepia", "-o", (dir / "a.png").string()}, "'\\u202esepia'"},
+        {{"figure", "ask", "--signals", "1\x1b", "-o", (dir / "a.png").string()}, "'1\\x1b'"},
+        {{"figure", "ask", "--scale", "\x7f", "-o", (dir / "a.png").string()}, "'\\x7f'"},
+        {{"figure", "ask", "--start-time", "\r", "-o", (dir / "a.png").string()}, "'\\r'"},
+        {{"figure", "ask", "more\t", "-o", (dir / "a.png").string()}, "'more\\t'"},
+        {{"figure", "all", "-o", (dir / "x\x1b").string()}, "x\\x1b'"},
     };
     for (const auto& c : cases) {
         Result r = run(c.args);

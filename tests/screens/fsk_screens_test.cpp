@@ -1,4 +1,4 @@
-// The FSK page: a few bit pairs, after a renewal, prepared with F12, and in a print scheme.
+// The FSK page: a few bit pairs, after a renewal, prepared with F12, and in three further schemes.
 #include "screens/reference_screens.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +9,7 @@ namespace tastmod::test {
 namespace {
 
 // "2" opens the page at the end of the menu's first cycle; each bit takes one 0.24 s blink cycle.
-constexpr std::array<ReferenceScreen, 8> fskScreens{{
+constexpr std::array<ReferenceScreen, 9> fskScreens{{
     {"fsk-entry-half-done", "2 wait:1 0110 wait:2"},
     {"fsk-01101001-10010110", "2 wait:1 01101001 wait:3 10010110 wait:5"},
     {"fsk-all-zero-all-one", "2 wait:1 00000000 wait:3 11111111 wait:5"},
@@ -17,6 +17,7 @@ constexpr std::array<ReferenceScreen, 8> fskScreens{{
     {"fsk-renewed", "2 wait:1 01101001 wait:3 10010110 wait:5 Up wait:2"},
     {"fsk-prepared", "2 wait:1 01101001 wait:3 10010110 wait:5 F12 wait:1"},
     {"fsk-print-black-on-white", "f wait:1 s wait:1 2 wait:1 01101001 wait:3 10010110 wait:5 F12 wait:1"},
+    {"fsk-full-colour", "f wait:1 Enter wait:1 2 wait:1 11010010 wait:3 01110100 wait:5"},
     {"fsk-black-background", "f wait:1 f wait:1 2 wait:1 11010010 wait:3 01110100 wait:5"},
 }};
 

@@ -1,5 +1,5 @@
 // The QPSK page: a few bit pairs (among them all four phases, equal signals and one unbroken 315°
-// curve), after a renewal, prepared with F12, and in two further schemes.
+// curve), after a renewal, prepared with F12, and in three further schemes.
 #include "screens/reference_screens.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +10,7 @@ namespace tastmod::test {
 namespace {
 
 // "3" opens the page at the end of the menu's first cycle; each bit takes one 0.24 s blink cycle.
-constexpr std::array<ReferenceScreen, 9> qpskScreens{{
+constexpr std::array<ReferenceScreen, 10> qpskScreens{{
     {"qpsk-entry-half-done", "3 wait:1 01101001 wait:3 0110 wait:2"},
     {"qpsk-01101001-10010110", "3 wait:1 01101001 wait:3 10010110 wait:5"},
     {"qpsk-01100110-00110011", "3 wait:1 01100110 wait:3 00110011 wait:5"},
@@ -19,6 +19,7 @@ constexpr std::array<ReferenceScreen, 9> qpskScreens{{
     {"qpsk-renewed", "3 wait:1 01101001 wait:3 10010110 wait:5 Up wait:2"},
     {"qpsk-prepared", "3 wait:1 01101001 wait:3 10010110 wait:5 F12 wait:1"},
     {"qpsk-print-black-on-white", "f wait:1 s wait:1 3 wait:1 01100110 wait:3 00110011 wait:5 F12 wait:1"},
+    {"qpsk-full-colour", "f wait:1 Enter wait:1 3 wait:1 01100110 wait:3 00110011 wait:5"},
     {"qpsk-black-background", "f wait:1 f wait:1 3 wait:1 01100110 wait:3 00110011 wait:5"},
 }};
 

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <unistd.h>
 
@@ -81,15 +82,50 @@ void expectSameWithPaceInstant(const ReferenceScreen& screen, const IndexedPictu
     EXPECT_TRUE(bytes[0] == bytes[1]) << screen.name << ": --pace instant writes other bytes";
 }
 
+// How a screen compares with its reference file.
+struct Comparison {
+    std::optional<IndexedPicture> reference;
+    bool sameSize = false;
+    int differing = 0;
+    std::string firstDifferences;
+    bool samePalette = false;
+
+    bool same() const { return sameSize && differing == 0 && samePalette; }
+};
+
+Comparison compareWith(const Screen& screen, const std::string& path)
+{
+    Comparison c;
+    c.reference = readIndexedPng(path);
+    c.sameSize = c.reference && c.reference->width == Screen::width && c.reference->height == Screen::height;
+    std::ostringstream first;
+    for (int y = 0; c.sameSize && y < Screen::height; ++y)
+        for (int x = 0; x < Screen::width; ++x)
+            if (screen.at(x, y) != c.reference->at(x, y) && ++c.differing <= 8)
+                first << " (" << x << ", " << y << "): " << int(screen.at(x, y)) << " instead of "
+                      << int(c.reference->at(x, y)) << ";";
+    c.firstDifferences = first.str();
+    const auto palette = screen.palette();
+    c.samePalette = c.reference && c.reference->palette.size() == palette.size();
+    for (std::size_t i = 0; c.samePalette && i < palette.size(); ++i)
+        c.samePalette = c.reference->palette[i] == palette[i];
+    return c;
+}
+
 } // namespace
 
 void checkReferenceScreen(const ReferenceScreen& screen)
 {
     if (std::getenv("TASTMOD_UPDATE_SCREENS")) {
+        // Only a screen whose pixels or palette changed is written anew, so an update leaves every
+        // other reference file as it is.
         HeadlessRun run(screen.script, screen.startOfDaySeconds);
         run.run();
+        const std::string path = referencePath(screen.name, ".png");
         std::string error;
-        ASSERT_TRUE(writeScreenshot(run.screen, referencePath(screen.name, ".png"), error)) << error;
+        if (!compareWith(run.screen, path).same()) {
+            ASSERT_TRUE(writeScreenshot(run.screen, path, error)) << error;
+        }
         return;
     }
     compareWithReferenceScreen(screen);
@@ -105,32 +141,16 @@ void compareWithReferenceScreen(const ReferenceScreen& screen)
     const std::string path = referencePath(screen.name, ".png");
     std::string error;
 
-    auto reference = readIndexedPng(path);
-    ASSERT_TRUE(reference) << path << " is missing or not an indexed PNG; see reference_screens.h";
-    ASSERT_EQ(reference->width, Screen::width);
-    ASSERT_EQ(reference->height, Screen::height);
-
-    std::ostringstream firstDifferences;
-    int differing = 0;
-    for (int y = 0; y < Screen::height; ++y)
-        for (int x = 0; x < Screen::width; ++x)
-            if (run.screen.at(x, y) != reference->at(x, y)) {
-                if (++differing <= 8)
-                    firstDifferences << " (" << x << ", " << y << "): " << int(run.screen.at(x, y)) << " instead of "
-                                     << int(reference->at(x, y)) << ";";
-            }
-    const auto palette = run.screen.palette();
-    bool samePalette = reference->palette.size() == palette.size();
-    for (std::size_t i = 0; samePalette && i < palette.size(); ++i)
-        samePalette = reference->palette[i] == palette[i];
-
-    if (differing > 0 || !samePalette) {
+    const Comparison c = compareWith(run.screen, path);
+    ASSERT_TRUE(c.reference) << path << " is missing or not an indexed PNG; see reference_screens.h";
+    ASSERT_TRUE(c.sameSize) << path << " is not " << Screen::width << " x " << Screen::height;
+    if (!c.same()) {
         writeScreenshot(run.screen, referencePath(screen.name, ".actual.png"), error);
-        writeScreenshot(differencePicture(run.screen, *reference), referencePath(screen.name, ".diff.png"), error);
+        writeScreenshot(differencePicture(run.screen, *c.reference), referencePath(screen.name, ".diff.png"), error);
     }
-    EXPECT_EQ(differing, 0) << screen.name << ": " << differing << " pixels differ, first at" << firstDifferences.str()
-                            << " see " << referencePath(screen.name, ".actual.png") << " and .diff.png";
-    EXPECT_TRUE(samePalette) << screen.name << ": the palette differs";
+    EXPECT_EQ(c.differing, 0) << screen.name << ": " << c.differing << " pixels differ, first at" << c.firstDifferences
+                              << " see " << referencePath(screen.name, ".actual.png") << " and .diff.png";
+    EXPECT_TRUE(c.samePalette) << screen.name << ": the palette differs";
 }
 
 } // namespace tastmod::test

@@ -4,7 +4,8 @@
 // tests/screens/. On a difference the test writes NAME.actual.png and NAME.diff.png beside the
 // reference and names the first differing pixels.
 //
-// To make the references anew after an intended change of the pictures (then look at every one):
+// To make the references anew after an intended change of the pictures (then look at every one
+// that git shows as changed; a screen whose pixels and palette are the same is not written):
 //   TASTMOD_UPDATE_SCREENS=1 build/tests/tastmod_tests --gtest_filter='*Screens*'
 #include <gtest/gtest.h>
 
