@@ -13,6 +13,7 @@
 #include "platform/platform.h"
 #include "app/program.h"
 #ifdef TASTMOD_HAVE_SDL
+#include "platform/sdl/display_loss.h"
 #include "platform/sdl/window_backend.h"
 #else
 #include "app/window_program.h"
@@ -119,6 +120,7 @@ int runWindow(const CommandLine& cl, std::ostream& err)
     if (!notice.empty())
         err << notice << std::endl;
     backend->pace() = cl.pace;
+    reportDisplayLossInOneLine();
     Screen screen;
     return runProgram(screen, *backend, err);
 #else
