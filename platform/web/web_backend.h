@@ -42,6 +42,7 @@ private:
     double startCount_ = 0;       // milliseconds, the page's clock
     double startOfDay_ = 0;
     double lastYield_ = 0;
+    int paceGeneration_ = 0;      // of the page's pace control, as last read
     std::deque<KeyPress> arrived_;
     RgbaPicture picture_;
 };
