@@ -3,14 +3,17 @@
 
     make_page.py PAGE_TEMPLATE PROGRAM_JS PROGRAM_WASM OUT_HTML
 
-The template's {{{ WASM }}} becomes the WebAssembly in base64 (inside a script element of the
-template that the browser does not run, type application/octet-stream) and its {{{ SCRIPT }}} the
-program's JavaScript in a script element. The page's loader decodes the text in one native call
-and compiles the module while the browser reads the rest of the page (see page.html). The
+The template's {{{ WASM }}} becomes the WebAssembly, gzipped, in base64 (inside a script element
+of the template that the browser does not run, type application/octet-stream) and its
+{{{ SCRIPT }}} the program's JavaScript in a script element. Gzipped first, the module takes a
+third less of the page when a server or an archive compresses it, since base64 hides the
+repetitions from the compressor. The page's loader decodes the text in one native call, inflates
+it natively and compiles the module while the browser reads the rest of the page (see page.html). The
 template's own lines lose their indentation and its scripts their whole-line comments, and its
 style sheet is one line: the page is downloaded whole before it starts.
 """
 import base64
+import gzip
 import os
 import sys
 
@@ -43,7 +46,8 @@ def main():
     with open(js_path, encoding="utf-8") as f:
         program = f.read()
     with open(wasm_path, "rb") as f:
-        wasm = base64.b64encode(f.read()).decode("ascii")
+        # No time stamp in the gzip header: the same program gives the same page.
+        wasm = base64.b64encode(gzip.compress(f.read(), 9, mtime=0)).decode("ascii")
     for mark in ("{{{ WASM }}}", "{{{ SCRIPT }}}"):
         if template.count(mark) != 1:
             sys.exit("make_page.py: the template needs exactly one " + mark)
