@@ -44,7 +44,7 @@ int runProgram(Screen& screen, Backend& backend, std::ostream& err)
     } catch (const std::bad_alloc&) {
         throw;   // said as such by the command
     } catch (const std::exception& e) {
-        err << "tastmod: internal error: " << e.what() << '\n';
+        err << "tastmod: internal error: " << quotedText(e.what()) << '\n';
         return 1;
     }
 }
