@@ -23,7 +23,6 @@
 #include <new>
 #include <optional>
 #include <string_view>
-#include <unordered_set>
 
 #ifndef TASTMOD_VERSION
 #define TASTMOD_VERSION "0.0.0"
@@ -58,9 +57,13 @@ bool outputsApart(const CommandLine& cl, const Script& script, std::ostream& err
         err << "tastmod: --tone-log and --screenshot name the same file " << quotedText(*cl.toneLog) << '\n';
         return false;
     }
-    std::unordered_set<std::string_view> seen;
+    // A stream of shots to one name is looked at once.
+    std::string_view previous;
     for (std::string_view shot : script.shotFiles()) {
-        if (seen.insert(shot).second && sameOutputFile(*cl.toneLog, std::string(shot))) {
+        if (shot == previous)
+            continue;
+        previous = shot;
+        if (sameOutputFile(*cl.toneLog, std::string(shot))) {
             err << "tastmod: --tone-log and the script's shot: name the same file " << quotedText(*cl.toneLog)
                 << '\n';
             return false;
@@ -110,6 +113,7 @@ int runWindow(const CommandLine& cl, std::ostream& err)
 {
 #ifdef TASTMOD_HAVE_SDL
     std::string error, notice;
+    reportDisplayLossInOneLine();
     auto backend = openWindowBackend(
         {cl.scale, cl.wholeScaling ? Scaling::Whole : Scaling::Sharp, cl.fullscreen, cl.mute}, error, &notice);
     if (!backend) {

@@ -4,7 +4,8 @@
 // this call the program says so in one line and ends with status 1 instead.
 namespace tastmod {
 
-// Call once the window is open (Xlib is loaded then). Does nothing when the display is not X.
+// Call before the window opens, and again once it is open (in case SDL set a handler of its own).
+// Does nothing where Xlib is not installed.
 void reportDisplayLossInOneLine();
 
 } // namespace tastmod
