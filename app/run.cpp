@@ -140,19 +140,26 @@ int written(std::ostream& out, const char* what, std::ostream& err)
     return 1;
 }
 
-// Runs a command that writes files or text: with the signals such a command needs (a stop
-// removes the temporary file, a closed pipe is a failed write; see temporary_file.h), and with a
-// lack of memory said in one line. The files in progress are removed as the stack unwinds.
+// Runs a command with a lack of memory said in one line; a command that writes files or text
+// also gets the signals such a command needs (a stop removes the temporary file, a closed pipe is
+// a failed write; see temporary_file.h). The files in progress are removed as the stack unwinds.
+// The window keeps the signals as they are: SDL turns SIGINT and SIGTERM into a quit.
 template <class Command>
-int runWritingCommand(const char* what, std::ostream& err, Command command)
+int runCommand(const char* what, std::ostream& err, Command command)
 {
-    prepareOutputSignals();
     try {
         return command();
     } catch (const std::bad_alloc&) {
         err << "tastmod: not enough memory for " << what << '\n';
         return 1;
     }
+}
+
+template <class Command>
+int runWritingCommand(const char* what, std::ostream& err, Command command)
+{
+    prepareOutputSignals();
+    return runCommand(what, err, command);
 }
 
 } // namespace
@@ -186,7 +193,7 @@ int runTastmod(const std::vector<std::string>& args, std::ostream& out, std::ost
     case CommandLine::Mode::Headless:
         return runWritingCommand("the headless run", err, [&] { return runHeadless(*cl, err); });
     case CommandLine::Mode::Window:
-        return runWindow(*cl, err);
+        return runCommand("the window", err, [&] { return runWindow(*cl, err); });
     }
     return 2;
 }
