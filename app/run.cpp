@@ -13,7 +13,6 @@
 #include "platform/platform.h"
 #include "app/program.h"
 #ifdef TASTMOD_HAVE_SDL
-#include "platform/sdl/display_loss.h"
 #include "platform/sdl/window_backend.h"
 #else
 #include "app/window_program.h"
@@ -118,7 +117,6 @@ int runWindow(const CommandLine& cl, std::ostream& err)
     }
     if (!notice.empty())
         err << notice << std::endl;
-    reportDisplayLossInOneLine();
     Screen screen;
     return runProgram(screen, *backend, err);
 #else
