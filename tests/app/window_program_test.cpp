@@ -25,6 +25,9 @@ TEST(WindowProgram, GetsTheWindowOptionsOfTheCommandLine)
         {{"--mute", "--scale", "2", "--fullscreen"}, {"--scale", "2", "--fullscreen", "--mute"}},
         {{"--scaling", "whole", "--scale", "2"}, {"--scale", "2", "--scaling", "whole"}},
         {{"--scaling=sharp"}, {}},
+        {{"--pace", "class"}, {"--pace", "class"}},
+        {{"--pace=250", "--mute"}, {"--mute", "--pace", "250"}},
+        {{"--pace", "instant"}, {}},
     };
     for (const Case& c : cases) {
         std::string error;
