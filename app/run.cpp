@@ -13,7 +13,6 @@
 #include "platform/platform.h"
 #include "app/program.h"
 #ifdef TASTMOD_HAVE_SDL
-#include "platform/sdl/display_loss.h"
 #include "platform/sdl/window_backend.h"
 #else
 #include "app/window_program.h"
@@ -114,7 +113,6 @@ int runWindow(const CommandLine& cl, std::ostream& err)
 {
 #ifdef TASTMOD_HAVE_SDL
     std::string error, notice;
-    reportDisplayLossInOneLine();
     auto backend = openWindowBackend(
         {cl.scale, cl.wholeScaling ? Scaling::Whole : Scaling::Sharp, cl.fullscreen, cl.mute}, error, &notice);
     if (!backend) {
@@ -124,7 +122,6 @@ int runWindow(const CommandLine& cl, std::ostream& err)
     if (!notice.empty())
         err << notice << std::endl;
     backend->pace() = cl.pace;
-    reportDisplayLossInOneLine();
     Screen screen;
     return runProgram(screen, *backend, err);
 #else

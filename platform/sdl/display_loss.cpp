@@ -1,7 +1,7 @@
-// The one line for a lost X display. Xlib is SDL's: it is looked up by its library name, so this
-// file needs neither Xlib's headers nor a link to it, and where Xlib is not installed it finds
-// nothing and does nothing. Not supported: a display lost before SDL connects to it (SDL then
-// fails to open the window, which the window backend reports).
+// The one line for a lost X display. Xlib is SDL's: it is found among the libraries already
+// loaded, so this file needs neither Xlib's headers nor a link to it, and under Wayland or
+// without X it finds nothing and does nothing. Not supported: a display lost before SDL video has
+// started (SDL then finds no display, which the window backend reports).
 #include "platform/sdl/display_loss.h"
 
 #include <dlfcn.h>
@@ -27,13 +27,12 @@ using SetIoErrorHandler = IoErrorHandler (*)(IoErrorHandler);
 
 void reportDisplayLossInOneLine()
 {
-    // Loaded here if SDL has not loaded it yet, so that the handler is in place before the window
-    // exists; the library stays loaded, and SDL's own load finds this one.
-    void* xlib = ::dlopen("libX11.so.6", RTLD_LAZY);
+    void* xlib = ::dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
     if (!xlib)
         return;
     if (auto set = reinterpret_cast<SetIoErrorHandler>(::dlsym(xlib, "XSetIOErrorHandler")))
         set(displayLost);
+    ::dlclose(xlib);   // only the reference taken here; SDL's keeps the library loaded
 }
 
 } // namespace tastmod

@@ -4,8 +4,9 @@
 // this call the program says so in one line and ends with status 1 instead.
 namespace tastmod {
 
-// Call before the window opens, and again once it is open (in case SDL set a handler of its own).
-// Does nothing where Xlib is not installed.
+// Call once SDL video has started (Xlib is loaded then), before the window opens, so a display
+// lost while the window is being made is reported the same way. Does nothing when the display is
+// not X.
 void reportDisplayLossInOneLine();
 
 } // namespace tastmod
