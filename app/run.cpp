@@ -2,6 +2,10 @@
 
 #include "app/command_line.h"
 #include "app/figure_command.h"
+#include "app/sheet_program.h"
+#ifdef TASTMOD_HAVE_SHEET
+#include "app/sheet/sheet_command.h"
+#endif
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/png_writer.h"
 #include "platform/headless/quoting.h"
@@ -151,6 +155,13 @@ int runTastmod(const std::vector<std::string>& args, std::ostream& out, std::ost
 {
     if (!args.empty() && args.front() == "figure")
         return runWritingCommand("the figures", err, [&] { return runFigureCommand({args.begin() + 1, args.end()}, out, err); });
+    if (!args.empty() && args.front() == "sheet") {
+#ifdef TASTMOD_HAVE_SHEET
+        return runWritingCommand("the sheet", err, [&] { return runSheetCommand({args.begin() + 1, args.end()}, out, err); });
+#else
+        return startSheetProgram(args, err);
+#endif
+    }
     std::string error;
     auto cl = parseCommandLine(args, error);
     if (!cl) {
@@ -160,7 +171,7 @@ int runTastmod(const std::vector<std::string>& args, std::ostream& out, std::ost
     switch (cl->mode) {
     case CommandLine::Mode::Help:
         return runWritingCommand("the help text", err, [&] {
-            return written(out << usageText << '\n' << figureUsageText, "the help text", err);
+            return written(out << usageText << '\n' << figureUsageText << '\n' << sheetUsageText, "the help text", err);
         });
     case CommandLine::Mode::Version:
         return runWritingCommand("the version", err, [&] {

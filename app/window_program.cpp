@@ -14,19 +14,21 @@ namespace tastmod {
 
 namespace fs = std::filesystem;
 
-std::optional<std::string> findWindowProgram()
+std::optional<std::string> findHelperProgram(const std::string& name)
 {
     std::error_code ec;
     fs::path self = fs::read_symlink("/proc/self/exe", ec);
     if (ec)
         return std::nullopt;
     for (const fs::path& dir : {self.parent_path(), self.parent_path() / TASTMOD_WINDOW_PROGRAM_DIR}) {
-        fs::path candidate = dir / "tastmod-window";
+        fs::path candidate = dir / name;
         if (::access(candidate.c_str(), X_OK) == 0)
             return candidate.lexically_normal().string();
     }
     return std::nullopt;
 }
+
+std::optional<std::string> findWindowProgram() { return findHelperProgram("tastmod-window"); }
 
 std::vector<std::string> windowProgramArguments(const CommandLine& cl)
 {
@@ -49,15 +51,19 @@ int startWindowProgram(const CommandLine& cl, std::ostream& err)
         err << "tastmod: this installation has no window (tastmod-window is missing); use --headless\n";
         return 1;
     }
-    std::vector<std::string> args = windowProgramArguments(cl);
-    args.insert(args.begin(), *program);
+    return execHelperProgram(*program, windowProgramArguments(cl), err);
+}
+
+int execHelperProgram(const std::string& program, std::vector<std::string> args, std::ostream& err)
+{
+    args.insert(args.begin(), program);
     std::vector<char*> argv;
     for (auto& a : args)
         argv.push_back(a.data());
     argv.push_back(nullptr);
     err.flush();
-    ::execv(program->c_str(), argv.data());
-    err << "tastmod: cannot start " << *program << ": " << std::strerror(errno) << '\n';
+    ::execv(program.c_str(), argv.data());
+    err << "tastmod: cannot start " << program << ": " << std::strerror(errno) << '\n';
     return 1;
 }
 

@@ -11,9 +11,14 @@
 
 namespace tastmod {
 
-// Where tastmod-window is: beside this program (the build tree), else at the installed place
-// relative to it. nullopt when neither exists.
+// Where a helper program (tastmod-window, tastmod-sheet) is: beside this program (the build tree),
+// else at the installed place relative to it. nullopt when neither exists.
+std::optional<std::string> findHelperProgram(const std::string& name);
 std::optional<std::string> findWindowProgram();
+
+// Replaces this process by `program` with `args` (argv[0] is added); returns (status 1, message
+// on err) only if that fails.
+int execHelperProgram(const std::string& program, std::vector<std::string> args, std::ostream& err);
 
 // The window program's arguments for the window options of a command line.
 std::vector<std::string> windowProgramArguments(const CommandLine& cl);

@@ -2,8 +2,8 @@
 #   cmake --install build        the programs, the desktop entry, the icons, the man page, the
 #                                AppStream metadata, the copyright file and the changelog
 #   cpack -G DEB (in build/)     a .deb with the runtime packages of SDL2 and libpng as dependencies
-# tastmod goes to bin/, tastmod-window (the only program that loads SDL) to libexec/tastmod/,
-# where tastmod finds it relative to itself. Everything installed is built by the default target,
+# tastmod goes to bin/, tastmod-window (the only program that loads SDL) and tastmod-sheet (the
+# only one that links cairo) to libexec/tastmod/, where tastmod finds them relative to itself. Everything installed is built by the default target,
 # so installing works after the run command's build as after the test command's.
 
 # Who answers for the package, and where the project lives on the web: a distribution that
@@ -57,6 +57,7 @@ add_custom_target(tastmod_desktop_files ALL
                   DEPENDS ${TASTMOD_ICONS} ${CMAKE_BINARY_DIR}/man/tastmod.1.gz ${CMAKE_BINARY_DIR}/doc/changelog.gz)
 
 install(TARGETS tastmod RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS tastmod-sheet RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/tastmod)
 if(TASTMOD_WITH_SDL)
   install(TARGETS tastmod-window RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/tastmod)
 endif()

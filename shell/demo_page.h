@@ -13,6 +13,8 @@ struct PageRecord {
     int menuChoice = 0;                        // the menu key that opens the page, as a number
     std::string_view name;                     // the page's name on the command line (figure)
     KitLine title;                             // in the title bar
+    std::string_view sheetTitle;               // the page in a worksheet's captions (UTF-8)
+    std::string_view upperRightPanel;          // what its upper right panel holds, in a caption
     bool phasorsLabel = true;                  // "Zeigerbilder:" in the upper right quadrant
     std::span<const float> extraGridLines;     // base lines besides those of rows A and B
     std::string_view channelA;                 // the channel letters of the entry

@@ -59,7 +59,7 @@ void Shell::drawScreenFrame()
 
 void Shell::drawProductLine()
 {
-    sys.kitTextAt(222, 466, s.colProductLine, 31, 1, "ein »Kavelin\x0d" "« -Programm"_cp);
+    sys.kitTextAt(222, 466, colProductLine, 31, 1, "ein »Kavelin\x0d" "« -Programm"_cp);
 }
 
 void Shell::drawMenuScreen()
@@ -70,9 +70,9 @@ void Shell::drawMenuScreen()
     layout::fill(sys, layout::bottomBar, s.colour(colBar));
     s.drawKitLines({&title, 1});
     // Only the menu shows the product line in the foreground colour; F12 redraws it in signal A's.
-    s.colProductLine = s.colour(colForeground);
+    colProductLine = s.colour(colForeground);
     drawProductLine();
-    s.colProductLine = s.colour(colSignalA);
+    colProductLine = s.colour(colSignalA);
     sys.drawLine(0, 341, 639, 341, s.colour(colForeground));
     for (const GridLine& line : modulationList) {
         sys.locateText(line.row, 3);

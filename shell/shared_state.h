@@ -1,7 +1,9 @@
 #pragma once
-// The program-wide state that the shell, the page framework and the pages share. Procedures take no
-// arguments and work on it, as the pictures rely on: the pen, the bit-row cursor and the oscillogram
-// state carry over from one procedure to the next, also from one page to the next. It lives in an
+// What the rooms of the program really share: the colour roles, the PCM signals, the bit-row cursor
+// and the oscillogram state that the curves of more than one page read. What one room alone uses
+// lives in that room (the shell, the page framework, each page). Procedures mostly take no
+// arguments and work on this state and their room's, because the pictures rely on it: the pen, the
+// bit-row cursor and the carrier phase carry over from one procedure to the next. It lives in an
 // object, so a test makes a fresh program on a fresh platform and runs it in-process.
 #include "platform/cp437.h"
 #include "platform/platform.h"
@@ -9,7 +11,6 @@
 
 #include <array>
 #include <span>
-#include <string>
 #include <string_view>
 
 namespace tastmod {
@@ -29,26 +30,11 @@ struct BitRowCursor {
     int colPrompt = 0;
 };
 
-// The oscillogram drawing state, shared by the oscillograms of all pages.
+// The oscillogram drawing state that the curves of several pages read; each page keeps its own
+// further values.
 struct OscillogramState {
     float carrierAmplitude = 0;
-    float carrierPeriod = 0;     // ASK page
     float carrierPhase = 0;
-    float fskPeriod = 0;         // FSK page
-    float plotX = 0;
-    float plotY = 0;
-    // DCF77
-    float reducedAmplitude = 0;
-    float reductionLength = 0;
-    float firstPulseBit = 0;
-    float slotStartX = 0;
-    float reductionEndX = 0;
-    float slotEndX = 0;
-    // QPSK
-    float symbolBitA = 0;
-    float symbolBitB = 0;
-    std::string phaseText;
-    float phaseLabelX = 0;
 };
 
 // What the pictures of a page draw. An exercise leaves out the bits (the rows keep their empty
@@ -82,17 +68,11 @@ struct SharedState : BitRowCursor, OscillogramState {
     SharedState& operator=(const SharedState&) = delete;
 
     Platform& sys;
-    ColourScheme scheme;                 // the colour roles, set by the colour menu
-    std::array<float, 15> noteTable{};   // indices 1 to 14
+    ColourScheme scheme;   // the colour roles, set by the colour menu
     float pi = 0;
-    int colProductLine = 0;
-    int colPhase = 0;
     PcmSignal pcmA{};
     PcmSignal pcmB{};
-    PcmSignal pcmC{};
-    float bitValue = 0;
-    std::string bitText;
-    std::string channelLetter;
+    PcmSignal pcmC{};      // the ASK page's third signal, made by the framework's row C
     PictureParts pictureParts;   // set before the start; the whole picture unless an exercise
 
     // The colour a role holds now.

@@ -6,6 +6,7 @@
 #include "shell/shared_state.h"
 #include "shell/shell_services.h"
 
+#include <array>
 #include <span>
 #include <string>
 
@@ -45,6 +46,10 @@ public:
 
     // The page that a menu choice opens, or none.
     DemoPage* pageFor(int menuChoice) const;
+
+    // --- The shell's own state ----------------------------------------------------------------
+    std::array<float, 15> noteTable{};   // indices 1 to 14
+    int colProductLine = 0;               // the working colour of drawProductLine
 
 private:
     // One cycle of the blinking "?" and "¿" at (x, y) of the lower box: reads a key first, then

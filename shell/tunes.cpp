@@ -13,7 +13,7 @@ constexpr std::array<float, 14> whiteKeysA4ToG6{
     880.0f, 987.77f, 1046.5f, 1174.7f, 1318.5f, 1396.9f, 1568.0f};
 
 struct Note {
-    int index = 0;          // into s.noteTable
+    int index = 0;          // into noteTable
     int durationTicks = 0;
 };
 
@@ -26,12 +26,12 @@ constexpr std::array<Note, 3> farewellNotes{{{10, 3}, {1, 3}, {6, 5}}};       //
 void Shell::fillNoteTable()
 {
     for (std::size_t i = 0; i < whiteKeysA4ToG6.size(); ++i)
-        s.noteTable[i + 1] = whiteKeysA4ToG6[i];
+        noteTable[i + 1] = whiteKeysA4ToG6[i];
 }
 
 void Shell::playNote(int index, int ticks)
 {
-    sys.playTone(roundHalfEven(s.noteTable[static_cast<std::size_t>(index)]), ticks);
+    sys.playTone(roundHalfEven(noteTable[static_cast<std::size_t>(index)]), ticks);
 }
 
 void Shell::printTune()

@@ -19,10 +19,10 @@ constexpr float periodPixels = 6.75f;
 void AskPage::drawOokOscillogram()
 {
     sys.setColours(s.colour(colSignalA));
-    s.carrierPeriod = periodPixels;
+    carrierPeriod = periodPixels;
     s.carrierPhase = 0;
-    frame.forEachCell(s.pcmA, [this](std::size_t) {
-        s.carrierAmplitude = s.bitValue == 0 ? 0 : fullAmplitude;
+    frame.forEachCell(s.pcmA, [this](float bit) {
+        s.carrierAmplitude = bit == 0 ? 0 : fullAmplitude;
         ookBitSegment();
     });
 }
@@ -31,21 +31,21 @@ void AskPage::drawBinaryAskOscillogram()
 {
     sys.setColours(s.colour(colSignalB));
     s.carrierAmplitude = fullAmplitude;
-    s.carrierPeriod = periodPixels;
-    frame.forEachCell(s.pcmB, [this](std::size_t) {
-        s.carrierPhase = s.bitValue == 0 ? 0 : s.pi;
+    carrierPeriod = periodPixels;
+    frame.forEachCell(s.pcmB, [this](float bit) {
+        s.carrierPhase = bit == 0 ? 0 : s.pi;
         askBitSegment();
     });
 }
 
 void AskPage::ookBitSegment()
 {
-    frame.carrierCell(ookZeroY, s.carrierAmplitude, s.carrierPeriod, s.carrierPhase);
+    frame.carrierCell(ookZeroY, s.carrierAmplitude, carrierPeriod, s.carrierPhase);
 }
 
 void AskPage::askBitSegment()
 {
-    frame.carrierCell(binaryAskZeroY, s.carrierAmplitude, s.carrierPeriod, s.carrierPhase);
+    frame.carrierCell(binaryAskZeroY, s.carrierAmplitude, carrierPeriod, s.carrierPhase);
 }
 
 } // namespace tastmod

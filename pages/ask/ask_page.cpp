@@ -18,6 +18,8 @@ constinit const PageRecord askRecord{
     .name = "ask",
     .title = {110, 2, colForeground, 31, 1,
               ">>>     verschiedene Amplitudentastungen ASK      <<<"},
+    .sheetTitle = "ASK, OOK, 2-ASK und DCF77",
+    .upperRightPanel = "Zeigerbilder",
     .phasorsLabel = true,
     .extraGridLines = askGridLines,
     .channelA = "A",

@@ -31,14 +31,26 @@ public:
     // Oscillograms
     void drawOokOscillogram();
     void drawBinaryAskOscillogram();
-    void ookBitSegment();
-    void askBitSegment();
     void drawDcf77Oscillogram();
-    void dcfPulseSegment();
-    void markShortPulse();
-    void markLongPulse();
+
+    // The page's own oscillogram state: the carrier period of its three curves, and the DCF77
+    // curve's reduced amplitude and length and the second its time marks measure.
+    float carrierPeriod = 0;
+    float reducedAmplitude = 0;
+    float reductionLength = 0;
+    float firstPulseBit = 0;
+    float slotStartX = 0;
+    float reductionEndX = 0;
+    float slotEndX = 0;
 
 private:
+    // One cell of each curve at cellX, with the state set for it; each advances cellX.
+    void ookBitSegment();
+    void askBitSegment();
+    void dcfPulseSegment();
+    // The time marks and labels of one second of a 0 bit or a 1 bit.
+    void markShortPulse();
+    void markLongPulse();
     void drawSecondMarks(std::string_view length);
 
     SharedState& s;

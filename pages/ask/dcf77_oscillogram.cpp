@@ -25,39 +25,39 @@ void AskPage::drawDcf77Oscillogram()
     // The label strip lies below the region that a renewal wipes, so it is cleared here.
     sys.fillBox(15, 441, 450, 462, s.colour(colBackground));
     sys.setColours(s.colour(colSignalC));
-    s.carrierPeriod = 6.75f;
+    carrierPeriod = 6.75f;
     s.carrierAmplitude = 12;
-    s.reducedAmplitude = 3;
-    frame.forEachCell(s.pcmC, [this](std::size_t) {
-        s.reductionLength = s.bitValue == 0 ? 13.5f : 27.0f;
+    reducedAmplitude = 3;
+    frame.forEachCell(s.pcmC, [this](float bit) {
+        reductionLength = bit == 0 ? 13.5f : 27.0f;
         dcfPulseSegment();
     });
 
     // The time marks measure the curve: an exercise without curves leaves them out too.
     if (!s.pictureParts.curves)
         return;
-    s.firstPulseBit = s.pcmC[1];
-    s.slotStartX = firstCellX;
-    s.slotEndX = firstCellX + cellWidth;
-    if (s.firstPulseBit == 0) {
-        s.reductionEndX = 28;
+    firstPulseBit = s.pcmC[1];
+    slotStartX = firstCellX;
+    slotEndX = firstCellX + cellWidth;
+    if (firstPulseBit == 0) {
+        reductionEndX = 28;
         markShortPulse();
     } else {
-        s.reductionEndX = 42;
+        reductionEndX = 42;
         markLongPulse();
     }
 
     // The first later second that differs is marked too; all later seconds stay unmarked.
     for (std::size_t k = 2; k <= signal_area::bitsPerRow; ++k) {
-        if (s.pcmC[k] == s.firstPulseBit)
+        if (s.pcmC[k] == firstPulseBit)
             continue;
-        s.slotStartX = firstCellX + cellWidth * static_cast<float>(k - 1);
-        s.slotEndX = s.slotStartX + cellWidth;
+        slotStartX = firstCellX + cellWidth * static_cast<float>(k - 1);
+        slotEndX = slotStartX + cellWidth;
         if (s.pcmC[k] == 0) {
-            s.reductionEndX = s.slotStartX + 13;
+            reductionEndX = slotStartX + 13;
             markShortPulse();
         } else {
-            s.reductionEndX = s.slotStartX + 27;
+            reductionEndX = slotStartX + 27;
             markLongPulse();
         }
         return;
@@ -68,8 +68,8 @@ void AskPage::drawDcf77Oscillogram()
 // sine and the curve has no jump. The carrier has no phase here.
 void AskPage::dcfPulseSegment()
 {
-    frame.plotCarrier(0, s.reductionLength, zeroY, s.reducedAmplitude, s.carrierPeriod, 0);
-    frame.plotCarrier(s.reductionLength, cellWidth, zeroY, s.carrierAmplitude, s.carrierPeriod, 0);
+    frame.plotCarrier(0, reductionLength, zeroY, reducedAmplitude, carrierPeriod, 0);
+    frame.plotCarrier(reductionLength, cellWidth, zeroY, s.carrierAmplitude, carrierPeriod, 0);
     s.cellX += cellWidth;
 }
 
@@ -77,11 +77,11 @@ void AskPage::dcfPulseSegment()
 // the end of its reduction and the reduction's length.
 void AskPage::drawSecondMarks(std::string_view length)
 {
-    sys.drawLine(s.slotStartX, 431, s.slotStartX, 461, s.colour(colDiagram));
-    sys.drawLine(s.slotEndX, 431, s.slotEndX, 461, s.colour(colDiagram));
-    sys.kitTextAt(s.slotStartX + 15, 453, s.colour(colDiagram), 32, 1, "T=1s");
-    sys.drawLine(s.reductionEndX, 431, s.reductionEndX, 441, s.colour(colDiagram));
-    sys.kitTextAt(s.slotStartX + 2, 443, s.colour(colDiagram), 32, 1, length);
+    sys.drawLine(slotStartX, 431, slotStartX, 461, s.colour(colDiagram));
+    sys.drawLine(slotEndX, 431, slotEndX, 461, s.colour(colDiagram));
+    sys.kitTextAt(slotStartX + 15, 453, s.colour(colDiagram), 32, 1, "T=1s");
+    sys.drawLine(reductionEndX, 431, reductionEndX, 441, s.colour(colDiagram));
+    sys.kitTextAt(slotStartX + 2, 443, s.colour(colDiagram), 32, 1, length);
 }
 
 void AskPage::markShortPulse() { drawSecondMarks("0,1s"); }

@@ -48,7 +48,7 @@ void PageFramework::drawPcmBit0()
         return drawEmptyCell();
     // A "?" left by the entry prompt goes first, then the digit.
     sys.kitTextAt(s.labelX, s.labelY, s.colour(colBackground), 35, 1, "?");
-    sys.kitTextAt(s.labelX, s.labelY, s.colBitZero, 35, 1, s.bitText);
+    sys.kitTextAt(s.labelX, s.labelY, s.colBitZero, 35, 1, bitText);
     // The 0-line, cellX to cellX + 54, as one row fill: the cells lie on whole pixels.
     sys.fillBox(s.cellX, s.lowY, s.cellX + cellWidth, s.lowY, s.colBitZero);
     s.cellX += cellWidth;
@@ -60,17 +60,25 @@ void PageFramework::drawPcmBit1()
     if (!s.pictureParts.bits)
         return drawEmptyCell();
     sys.kitTextAt(s.labelX, s.labelY, s.colour(colBackground), 35, 1, "?");
-    sys.kitTextAt(s.labelX, s.labelY, s.colBitOne, 35, 1, s.bitText);
+    sys.kitTextAt(s.labelX, s.labelY, s.colBitOne, 35, 1, bitText);
     // The block of 55 x 21 pixels, highY to lowY, both border columns included.
     sys.fillBox(s.cellX, s.highY, s.cellX + cellWidth, s.lowY, s.colBitOne);
     s.cellX += cellWidth;
     s.labelX += cellWidth;
 }
 
-void PageFramework::storeAndDrawBit(PcmSignal& signal, std::size_t k)
+void PageFramework::storeRow(PcmSignal& signal, void (PageFramework::*nextBit)())
 {
-    signal[k] = s.bitValue;
-    if (signal[k] == 0)
+    for (std::size_t k = 1; k <= bitsPerRow; ++k) {
+        (this->*nextBit)();
+        signal[k] = bitValue;
+        drawBit(signal[k]);
+    }
+}
+
+void PageFramework::drawBit(float bit)
+{
+    if (bit == 0)
         drawPcmBit0();
     else
         drawPcmBit1();
@@ -93,11 +101,8 @@ void PageFramework::drawPcmC()
     // The DCF77 pulse sequence takes its odd bits from A and its even bits from B.
     for (std::size_t k = 1; k <= bitsPerRow; ++k) {
         s.pcmC[k] = (k % 2 == 1) ? s.pcmA[k] : s.pcmB[k];
-        s.bitText = numberToText(s.pcmC[k]);
-        if (s.pcmC[k] == 0)
-            drawPcmBit0();
-        else
-            drawPcmBit1();
+        bitText = numberToText(s.pcmC[k]);
+        drawBit(s.pcmC[k]);
     }
 }
 

@@ -22,8 +22,6 @@ void PageFramework::plotCarrier(float tFrom, float tTo, float zeroY, float ampli
         ys[i] = zeroY - amplitude * run.sine[i];
         xs[i] = run.t[i] + cellX;
     }
-    s.plotX = xs[count - 1];
-    s.plotY = ys[count - 1];
     // Rounding is monotonic, so the points lie between those made from the first and last t and
     // from the least and greatest sine, whatever the sign of the amplitude. A NaN among the
     // bounds (an infinite amplitude, say) leaves a box that is not on the screen.

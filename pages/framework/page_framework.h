@@ -11,6 +11,8 @@
 
 #include <optional>
 #include <span>
+#include <string>
+#include <string_view>
 
 namespace tastmod {
 
@@ -39,12 +41,10 @@ public:
     void drawEntryPrompt();
     void enterPcmA();
     void enterPcmB();
-    void readBitKey();
 
     // --- Bit rows -------------------------------------------------------------------------
     void drawPcmBit0();
     void drawPcmBit1();
-    void drawEmptyCell();
     void drawPcmGrid();
     void drawPcmC();
     void setRowA();
@@ -63,29 +63,41 @@ public:
     void captionPcmB();
 
     // --- The loops of every oscillogram -----------------------------------------------------
-    // cellX = 15, then for each bit k = 1 to 8: bitValue = signal[k] and `cell` (which draws the
-    // cell and advances cellX).
+    // cellX = 15, then for each bit k = 1 to 8: `cell`(bit k of signal), which draws the cell and
+    // advances cellX.
     template <class Cell>
     void forEachCell(const PcmSignal& signal, Cell cell)
     {
         s.cellX = signal_area::firstCellX;
-        for (std::size_t k = 1; k <= signal_area::bitsPerRow; ++k) {
-            s.bitValue = signal[k];
-            cell(k);
-        }
+        for (std::size_t k = 1; k <= signal_area::bitsPerRow; ++k)
+            cell(signal[k]);
     }
     // Sets the carrier point by point from t = tFrom while t <= tTo (steps of 0.1, single
-    // precision): plotY = zeroY - amplitude * sin(2 pi t / period + phase + extraPhase),
-    // plotX = t + cellX; in `colour`, or in the foreground colour without one.
+    // precision) at (t + cellX, zeroY - amplitude * sin(2 pi t / period + phase + extraPhase));
+    // in `colour`, or in the foreground colour without one.
     void plotCarrier(float tFrom, float tTo, float zeroY, float amplitude, float period, float phase,
                      float extraPhase = 0, std::optional<int> colour = std::nullopt);
     // One whole cell of 54 pixels, then cellX += 54.
     void carrierCell(float zeroY, float amplitude, float period, float phase, float extraPhase = 0,
                      std::optional<int> colour = std::nullopt);
 
+    // --- The framework's own state -----------------------------------------------------------
+    float bitValue = 0;          // the bit just produced by the entry or the generator
+    std::string bitText;         // the label drawn under its cell
+    std::string channelLetter;   // blinks in the bottom bar during the entry
+
 private:
-    // The bit just produced (bitValue) stored as bit k and drawn at the cursor.
-    void storeAndDrawBit(PcmSignal& signal, std::size_t k);
+    // The entry of one signal in the colour of its row, with the page's caption and channel letter.
+    void enterPcm(PcmSignal& signal, ColourRole colour, std::span<const KitLine> caption, std::string_view channel,
+                  void (PageFramework::*setRow)());
+    // Waits for the key of one bit: bitValue and bitText, or the menu on Enter.
+    void readBitKey();
+    // Eight bits from `nextBit` (which sets bitValue and bitText), each stored and drawn at once.
+    void storeRow(PcmSignal& signal, void (PageFramework::*nextBit)());
+    // A 0 or a 1 cell at the cursor, labelled with bitText.
+    void drawBit(float bit);
+    // An exercise without bits draws its cells empty.
+    void drawEmptyCell();
     const PageRecord& page() const { return *record_; }
 
     SharedState& s;

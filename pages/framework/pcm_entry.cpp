@@ -31,28 +31,23 @@ void PageFramework::drawEntryPrompt()
 
 void PageFramework::enterPcmA()
 {
-    sys.setColours(s.colour(colSignalA), s.colour(colBackground));
-    s.drawKitLines(page().entryCaptionA);
-    drawEntryPrompt();
-    s.channelLetter = page().channelA;
-    setRowA();
-    for (std::size_t k = 1; k <= signal_area::bitsPerRow; ++k) {
-        readBitKey();
-        storeAndDrawBit(s.pcmA, k);
-    }
+    enterPcm(s.pcmA, colSignalA, page().entryCaptionA, page().channelA, &PageFramework::setRowA);
 }
 
 void PageFramework::enterPcmB()
 {
-    sys.setColours(s.colour(colSignalB), s.colour(colBackground));
-    s.drawKitLines(page().entryCaptionB);
+    enterPcm(s.pcmB, colSignalB, page().entryCaptionB, page().channelB, &PageFramework::setRowB);
+}
+
+void PageFramework::enterPcm(PcmSignal& signal, ColourRole colour, std::span<const KitLine> caption,
+                             std::string_view channel, void (PageFramework::*setRow)())
+{
+    sys.setColours(s.colour(colour), s.colour(colBackground));
+    s.drawKitLines(caption);
     drawEntryPrompt();
-    s.channelLetter = page().channelB;
-    setRowB();
-    for (std::size_t k = 1; k <= signal_area::bitsPerRow; ++k) {
-        readBitKey();
-        storeAndDrawBit(s.pcmB, k);
-    }
+    channelLetter = channel;
+    (this->*setRow)();
+    storeRow(signal, &PageFramework::readBitKey);
 }
 
 void PageFramework::readBitKey()
@@ -60,21 +55,21 @@ void PageFramework::readBitKey()
     // The key is read before the blink and acted on after it: one key per cycle, typed-ahead keys
     // in order.
     for (;;) {
-        s.bitText = sys.readKey();
+        bitText = sys.readKey();
         sys.waitSeconds(0.12);
         sys.kitTextAt(s.labelX, s.labelY, s.colPrompt, 35, 1, "?");
-        sys.kitTextAt(channelLetterX, channelLetterY, s.colPrompt, 31, 1, s.channelLetter);
+        sys.kitTextAt(channelLetterX, channelLetterY, s.colPrompt, 31, 1, channelLetter);
         sys.waitSeconds(0.12);
         sys.kitTextAt(s.labelX, s.labelY, s.colour(colBackground), 35, 1, "?");
-        sys.kitTextAt(channelLetterX, channelLetterY, s.colour(colBackground), 31, 1, s.channelLetter);
-        if (s.bitText.empty())
+        sys.kitTextAt(channelLetterX, channelLetterY, s.colour(colBackground), 31, 1, channelLetter);
+        if (bitText.empty())
             continue;
-        if (s.bitText == "\x0d")
+        if (bitText == "\x0d")
             goToMenu();
         // Letters, blanks, cursor and function keys: all of them are a 1.
-        if (s.bitText != "0")
-            s.bitText = "1";
-        s.bitValue = static_cast<float>(textToNumber(s.bitText));
+        if (bitText != "0")
+            bitText = "1";
+        bitValue = static_cast<float>(textToNumber(bitText));
         return;
     }
 }

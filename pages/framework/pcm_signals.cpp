@@ -9,8 +9,8 @@ using enum ColourRole;
 void PageFramework::randomBit()
 {
     // A fraction of exactly 0.5 rounds to the even neighbour, 0.
-    s.bitValue = static_cast<float>(roundHalfEven(sys.randomFraction()));
-    s.bitText = numberToText(s.bitValue);
+    bitValue = static_cast<float>(roundHalfEven(sys.randomFraction()));
+    bitText = numberToText(bitValue);
 }
 
 void PageFramework::newRandomSignals()
@@ -23,15 +23,9 @@ void PageFramework::newRandomSignals()
     setRowA();
     // One reseed per renewal: the bits of B continue the sequence of A.
     sys.reseedFromClock();
-    for (std::size_t k = 1; k <= signal_area::bitsPerRow; ++k) {
-        randomBit();
-        storeAndDrawBit(s.pcmA, k);
-    }
+    storeRow(s.pcmA, &PageFramework::randomBit);
     setRowB();
-    for (std::size_t k = 1; k <= signal_area::bitsPerRow; ++k) {
-        randomBit();
-        storeAndDrawBit(s.pcmB, k);
-    }
+    storeRow(s.pcmB, &PageFramework::randomBit);
 }
 
 } // namespace tastmod

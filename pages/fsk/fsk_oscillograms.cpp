@@ -38,8 +38,8 @@ void FskPage::drawFskOscillogramA()
     s.carrierAmplitude = amplitude;
     // Whatever phase another curve left, the forward channel starts at 0.
     s.carrierPhase = 0;
-    frame.forEachCell(s.pcmA, [this](std::size_t) {
-        s.fskPeriod = periodFor(forward, s.bitValue);
+    frame.forEachCell(s.pcmA, [this](float bit) {
+        fskPeriod = periodFor(forward, bit);
         fskBitSegmentA();
     });
 }
@@ -49,15 +49,15 @@ void FskPage::drawFskOscillogramB()
     sys.setColours(s.colour(colSignalB));
     s.carrierAmplitude = amplitude;
     s.carrierPhase = 0;
-    frame.forEachCell(s.pcmB, [this](std::size_t) {
-        s.fskPeriod = periodFor(back, s.bitValue);
+    frame.forEachCell(s.pcmB, [this](float bit) {
+        fskPeriod = periodFor(back, bit);
         fskBitSegmentB();
     });
 }
 
 void FskPage::fskBitSegment(float zeroY)
 {
-    frame.carrierCell(zeroY, s.carrierAmplitude, s.fskPeriod, s.carrierPhase);
+    frame.carrierCell(zeroY, s.carrierAmplitude, fskPeriod, s.carrierPhase);
 }
 
 void FskPage::fskBitSegmentA() { fskBitSegment(forward.zeroY); }

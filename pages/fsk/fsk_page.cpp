@@ -13,6 +13,8 @@ constinit const PageRecord fskRecord{
     .name = "fsk",
     .title = {25, 2, colForeground, 31, 1,
               ">>>       Frequenzumtastung FSK am Beispiel des Modems V.23 nach CCITT-Norm      <<<"},
+    .sheetTitle = "FSK, V.23",
+    .upperRightPanel = "Frequenztabelle V.23",
     .phasorsLabel = false,
     .extraGridLines = {},
     .channelA = "A",

@@ -31,10 +31,14 @@ public:
     // Oscillograms
     void drawFskOscillogramA();
     void drawFskOscillogramB();
-    void fskBitSegmentA();
-    void fskBitSegmentB();
+
+    // The page's own oscillogram state: the period of the cell being drawn.
+    float fskPeriod = 0;
 
 private:
+    // One cell of the forward or the back channel; each advances cellX.
+    void fskBitSegmentA();
+    void fskBitSegmentB();
     // One bit cell of either channel at cellX with fskPeriod, carrierAmplitude and carrierPhase.
     void fskBitSegment(float zeroY);
 

@@ -46,8 +46,8 @@ void QpskPage::drawPskOscillogramA()
 {
     sys.setColours(s.colour(colSignalA));
     s.drawKitLine(captionA);
-    frame.forEachCell(s.pcmA, [this](std::size_t) {
-        s.carrierPhase = s.bitValue == 1 ? s.pi : 0;
+    frame.forEachCell(s.pcmA, [this](float bit) {
+        s.carrierPhase = bit == 1 ? s.pi : 0;
         pskBitSegmentA();
     });
 }
@@ -56,8 +56,8 @@ void QpskPage::drawPskOscillogramB()
 {
     sys.setColours(s.colour(colSignalB));
     s.drawKitLine(captionB);
-    frame.forEachCell(s.pcmB, [this](std::size_t) {
-        s.carrierPhase = s.bitValue == 0 ? 0 : s.pi;
+    frame.forEachCell(s.pcmB, [this](float bit) {
+        s.carrierPhase = bit == 0 ? 0 : s.pi;
         pskBitSegmentB();
     });
 }
@@ -78,32 +78,32 @@ void QpskPage::drawQpskOscillogram()
     // The curve gives each point its colour, so the foreground stays as PSK of B left it.
     s.drawKitLine(captionQpsk);
     s.cellX = signal_area::firstCellX;
-    s.phaseLabelX = firstPhaseLabelX;
+    phaseLabelX = firstPhaseLabelX;
     for (std::size_t k = 1; k <= signal_area::bitsPerRow; ++k) {
-        s.symbolBitA = s.pcmA[k];
-        s.symbolBitB = s.pcmB[k];
+        symbolBitA = s.pcmA[k];
+        symbolBitB = s.pcmB[k];
         selectQpskSymbol();
         // The phase is read off the curve, so an exercise without curves has no labels either.
         if (s.pictureParts.curves)
-            sys.kitTextAt(roundHalfEven(s.phaseLabelX), phaseLabelY, s.colPhase, 32, 1, s.phaseText);
+            sys.kitTextAt(roundHalfEven(phaseLabelX), phaseLabelY, colPhase, 32, 1, phaseText);
         qpskSymbolSegment();
-        s.phaseLabelX += cellWidth;
+        phaseLabelX += cellWidth;
     }
     s.drawKitLines(qpskNote);
 }
 
 void QpskPage::qpskSymbolSegment()
 {
-    frame.carrierCell(qpskZero, qpskAmplitude, periodPixels, s.carrierPhase, 0, s.colPhase);
+    frame.carrierCell(qpskZero, qpskAmplitude, periodPixels, s.carrierPhase, 0, colPhase);
 }
 
 void QpskPage::selectQpskSymbol()
 {
     for (const qpsk::Phase& p : qpsk::phases) {
-        if (s.symbolBitA == p.bitA && s.symbolBitB == p.bitB) {
+        if (symbolBitA == p.bitA && symbolBitB == p.bitB) {
             s.carrierPhase = p.eighthTurns * s.pi / 4;
-            s.colPhase = s.colour(p.colour);
-            s.phaseText = p.curveLabel;
+            colPhase = s.colour(p.colour);
+            phaseText = p.curveLabel;
         }
     }
 }

@@ -31,6 +31,8 @@ constinit const PageRecord qpskRecord{
     .name = "qpsk",
     .title = {110, 2, colForeground, 31, 1,
               ">>>    QPSK-Modulation bei ADR - DAB- NICAM - WLAN    <<<"},
+    .sheetTitle = "QPSK, ADR, DAB, NICAM und WLAN",
+    .upperRightPanel = "Zeigerbilder",
     .phasorsLabel = true,
     .extraGridLines = qpskGridLines,
     .channelA = "L",

@@ -5,6 +5,8 @@
 #include "shell/demo_page.h"
 #include "pages/framework/page_framework.h"
 
+#include <string>
+
 namespace tastmod {
 
 // The page's menu key, name, title and what the shared procedures read of it.
@@ -29,12 +31,23 @@ public:
     void drawPskOscillogramA();
     void drawPskOscillogramB();
     void drawQpskOscillogram();
+
+    // The page's own oscillogram state: the bit pair of the QPSK cell being drawn, and its
+    // phase's colour and label.
+    float symbolBitA = 0;
+    float symbolBitB = 0;
+    int colPhase = 0;
+    std::string phaseText;
+    float phaseLabelX = 0;
+
+private:
+    // One cell of each curve at cellX; each advances cellX.
     void pskBitSegmentA();
     void pskBitSegmentB();
     void qpskSymbolSegment();
+    // carrierPhase, colPhase and phaseText from symbolBitA and symbolBitB.
     void selectQpskSymbol();
 
-private:
     SharedState& s;
     Platform& sys;
     PageFramework& frame;

@@ -1,5 +1,5 @@
 // tastmod starts without SDL: headless runs, figures and --help load none of the window's
-// libraries; only tastmod-window does. The dynamic loader's own log says what was loaded.
+// libraries; only tastmod-window does. Nor do they load cairo, which only tastmod-sheet links. The dynamic loader's own log says what was loaded.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -36,7 +36,7 @@ TEST(NoSdl, HeadlessRunsAndHelpLoadNoWindowLibraries)
     for (const std::string& command : commands) {
         std::string log = loadedLibraries(command);
         EXPECT_NE(log.find("libpng16"), std::string::npos) << "the loader's log is there: " << command << "\n" << log;
-        for (const char* library : {"libSDL2", "libX11", "libwayland", "libpulse", "libasound", "libdbus"})
+        for (const char* library : {"libSDL2", "libX11", "libwayland", "libpulse", "libasound", "libdbus", "libcairo"})
             EXPECT_EQ(log.find(library), std::string::npos) << library << " loaded by " << command;
     }
 }

@@ -43,16 +43,17 @@ done
 depends=$(dpkg-deb -f "$deb" Depends)
 check "depends on SDL2's runtime package ($depends)" grep -q 'libsdl2-2\.0-0' <<<"$depends"
 check "depends on libpng's runtime package" grep -q 'libpng16-16' <<<"$depends"
+check "depends on cairo's runtime package" grep -q 'libcairo2' <<<"$depends"
 
 dpkg-deb -x "$deb" "$work/root"
 root=$work/root/usr
-for f in bin/tastmod libexec/tastmod/tastmod-window share/applications/tastmod.desktop \
+for f in bin/tastmod libexec/tastmod/tastmod-window libexec/tastmod/tastmod-sheet share/applications/tastmod.desktop \
          share/icons/hicolor/48x48/apps/tastmod.png share/icons/hicolor/256x256/apps/tastmod.png \
          share/man/man1/tastmod.1.gz share/doc/tastmod/copyright share/doc/tastmod/changelog.gz \
          share/metainfo/tastmod.metainfo.xml; do
     check "the package holds $f" test -s "$root/$f"
 done
-for f in bin/tastmod libexec/tastmod/tastmod-window; do
+for f in bin/tastmod libexec/tastmod/tastmod-window libexec/tastmod/tastmod-sheet; do
     check "$f is a position-independent program with its relocations read-only and bound at start" \
         bash -c "readelf -h '$root/$f' | grep -q 'Type: *DYN (Position-Independent Executable' &&
                  readelf -lW '$root/$f' | grep -q GNU_RELRO &&
@@ -82,6 +83,10 @@ check "the unpacked tastmod --version says '$out'" test "$out" = "tastmod $versi
 "$root/bin/tastmod" figure qpsk --scheme print --prepared --scale 4 -o "$work/qpsk.png"
 check "the unpacked tastmod makes a figure at 4x ($(file -b "$work/qpsk.png"))" \
     bash -c "file -b '$work/qpsk.png' | grep -q '2560 x 1920, 4-bit colormap'"
+
+"$root/bin/tastmod" sheet fsk --count 2 -o "$work/fsk.pdf"
+check "the unpacked tastmod hands a sheet to tastmod-sheet ($(file -b "$work/fsk.pdf"))" \
+    bash -c "file -b '$work/fsk.pdf' | grep -q 'PDF document'"
 
 # Without a display the window run reaches the unpacked tastmod-window, which reports it.
 status=0

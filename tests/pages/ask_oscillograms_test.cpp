@@ -94,7 +94,7 @@ TEST(OokOscillogram, TheSameAfterAnotherCurveLeftItsState)
     run.platform.clearScreen();
     run.program.carrierPhase = 1.3f;
     run.program.carrierAmplitude = 5;
-    run.program.carrierPeriod = 3.1f;
+    run.program.page<AskPage>().carrierPeriod = 3.1f;
     run.program.cellX = 200;
     run.program.page<AskPage>().drawOokOscillogram();
     EXPECT_EQ(run.screen.pixels(), first);

@@ -27,7 +27,7 @@ void drawRow(Program& p, const Row& row, std::string_view digit, void (PageFrame
 {
     (p.framework.*row.place)();
     for (int k = 0; k < 8; ++k) {
-        p.bitText = digit;
+        p.framework.bitText = digit;
         (p.framework.*bit)();
     }
 }
@@ -67,7 +67,7 @@ int firstDigitX(std::string_view digit, void (PageFramework::*bit)())
 {
     StartedProgram run;
     run.program.framework.setRowA();
-    run.program.bitText = digit;
+    run.program.framework.bitText = digit;
     (run.program.framework.*bit)();
     for (int x = 15; x < 69; ++x)
         if (run.count(x, 249, x, 262, run.program.colour(colSignalA)) > 0)

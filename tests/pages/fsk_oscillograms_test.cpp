@@ -174,7 +174,7 @@ TEST(FskOscillograms, RedrawingTheSameBitsGivesTheSamePixelsWhateverWasLeft)
     run.platform.clearScreen();
     p.carrierPhase = 1.3f;
     p.carrierAmplitude = 5;
-    p.fskPeriod = 3.1f;
+    p.page<FskPage>().fskPeriod = 3.1f;
     p.cellX = 200;
     run.platform.setColours(p.colour(colSignalC));
     // Each curve sets up all it uses, so the order does not matter either.

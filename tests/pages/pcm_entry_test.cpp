@@ -26,7 +26,7 @@ TEST(PcmEntry, EveryKeyButZeroIsAOne)
     StartedProgram run("0 Up a Space Esc F12 F5 0 Right wait:600");
     run.program.framework.enterPcmA();
     EXPECT_EQ(bitsOf(run.program.pcmA), "01111101");
-    EXPECT_EQ(run.program.bitText, "1");
+    EXPECT_EQ(run.program.framework.bitText, "1");
 }
 
 TEST(PcmEntry, SignalBGoesToRowB)
@@ -34,7 +34,7 @@ TEST(PcmEntry, SignalBGoesToRowB)
     StartedProgram run("00001111 wait:600");
     run.program.framework.enterPcmB();
     EXPECT_EQ(bitsOf(run.program.pcmB), "00001111");
-    EXPECT_EQ(run.program.channelLetter, "B");
+    EXPECT_EQ(run.program.framework.channelLetter, "B");
     // Blocks over columns 231..447, the line of the zeros from 15 up to the first block.
     EXPECT_EQ(run.count(15, 301, 447, 321, run.program.colour(colSignalB)), 217 * 21 + 216);
     EXPECT_EQ(run.count(0, 218, 639, 262, run.program.colour(colSignalB)), 0);
@@ -68,7 +68,7 @@ TEST(PcmEntry, NoPromptRemainsInAFinishedRow)
     StartedProgram drawn;
     drawn.program.framework.setRowA();
     for (char bit : std::string_view("01100101")) {
-        drawn.program.bitText = std::string(1, bit);
+        drawn.program.framework.bitText = std::string(1, bit);
         if (bit == '0')
             drawn.program.framework.drawPcmBit0();
         else
@@ -92,7 +92,7 @@ BlinkCapture captureFirstBlink(int page, void (PageFramework::*enter)())
     BlinkCapture capture;
     run.platform.setKeyTrapHandler(KeyTrap::F12, [&] { capture.pixels = run.screen.pixels(); });
     (run.program.framework.*enter)();
-    capture.letter = run.program.channelLetter;
+    capture.letter = run.program.framework.channelLetter;
     const int colour = enter == &PageFramework::enterPcmA ? run.program.colour(colSignalA) : run.program.colour(colSignalB);
     capture.captionShown = run.count(458, 218, 639, 320, colour) > 0;
     return capture;

@@ -24,8 +24,8 @@ TEST(RandomSignals, ExactHalfRoundsToZero)
         StartedProgram run;
         run.platform.setRandomSeed(c.seed);
         run.program.framework.randomBit();
-        EXPECT_EQ(run.program.bitValue, c.bit) << c.text;
-        EXPECT_EQ(run.program.bitText, c.text);
+        EXPECT_EQ(run.program.framework.bitValue, c.bit) << c.text;
+        EXPECT_EQ(run.program.framework.bitText, c.text);
     }
 }
 
@@ -51,7 +51,7 @@ TEST(RandomSignals, BContinuesTheSequenceOfAFromOneReseed)
     std::string sequence;
     for (int k = 0; k < 16; ++k) {
         run.program.framework.randomBit();
-        sequence += run.program.bitValue == 0 ? '0' : '1';
+        sequence += run.program.framework.bitValue == 0 ? '0' : '1';
     }
     EXPECT_EQ(drawn, sequence);
 }

@@ -73,8 +73,9 @@ void checkReferenceScreen(const ReferenceScreen& screen)
         run.run();
         const std::string path = referencePath(screen.name, ".png");
         std::string error;
-        if (!compareWith(run.screen, path).same())
+        if (!compareWith(run.screen, path).same()) {
             ASSERT_TRUE(writeScreenshot(run.screen, path, error)) << error;
+        }
         return;
     }
     compareWithReferenceScreen(screen);

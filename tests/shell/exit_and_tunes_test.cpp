@@ -25,7 +25,7 @@ TEST(NoteTable, HoldsTheWhiteKeysFromA4ToG6)
     run.startUpOnly();
     const std::array<float, 15> expected{0,       440.0f,  493.88f, 523.25f, 587.33f, 659.26f, 698.46f, 783.99f,
                                          880.0f,  987.77f, 1046.5f, 1174.7f, 1318.5f, 1396.9f, 1568.0f};
-    EXPECT_EQ(run.program.noteTable, expected);
+    EXPECT_EQ(run.program.shell.noteTable, expected);
     EXPECT_EQ(run.program.pi, 3.1415927f);
 }
 

@@ -79,7 +79,7 @@ TEST(MenuScreen, ProductLineIsForegroundFirstAndSignalAFromThenOn)
     const int fg = 8, signalA = 1;   // the default scheme
     EXPECT_GT(run.count(222, 464, 638, 478, fg), 0);
     EXPECT_EQ(run.count(1, 464, 638, 478, signalA), 0);
-    EXPECT_EQ(run.program.colProductLine, signalA);
+    EXPECT_EQ(run.program.shell.colProductLine, signalA);
 }
 
 TEST(MenuScreen, PromptAlternatesEveryTwoTenthsOfASecond)

@@ -1,0 +1,31 @@
+#pragma once
+// The German texts of a worksheet: the caption under each figure and the task of an exercise,
+// written as the program writes its own texts (UTF-8 here: the PDF's font has every letter).
+#include "app/figure_pages.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tastmod {
+
+struct SheetFigure {
+    const FigurePage* page = nullptr;
+    std::string_view scheme;       // a figure scheme's name
+    std::string_view panel;        // a panel's name, empty for the whole page
+    std::string_view exercise;     // "curves", "bits"; "none" for a full picture
+    FigureSignals signals;
+};
+
+enum class SheetPart { Figure, Exercise, Solution };
+
+// The caption lines: "Aufgabe 2 — FSK, V.23: PCM-Signal A = 01101001, PCM-Signal B = 10010110",
+// the colours, and for an exercise its task. An exercise on the bits does not give them away.
+std::vector<std::string> sheetCaption(const SheetFigure& figure, SheetPart part, int number);
+
+// The header of the answer pages under the sheet's title.
+std::string solutionsHeader(const std::string& title);
+
+inline constexpr std::string_view defaultSheetTitle = "Arbeitsblatt: Tastmodulationen";
+
+} // namespace tastmod

@@ -1,0 +1,35 @@
+#include "app/sheet_program.h"
+
+#include "app/window_program.h"
+
+#include <ostream>
+
+namespace tastmod {
+
+const char* const sheetUsageText =
+    "worksheets (a PDF of figures with captions, exercises and their answer keys):\n"
+    "  tastmod sheet PAGES [--exercise curves|bits|none] [--count N] [--signals A,B]...\n"
+    "                      [--scheme NAME] [--panel NAME] [--start-time HH:MM:SS]\n"
+    "                      [--paper a4|letter] [--title TEXT] -o FILE.pdf\n"
+    "  PAGES                 ask, fsk, qpsk, or several with commas (ask,qpsk)\n"
+    "  --exercise WHAT       curves (default): draw the curves; bits: read the bits; none: figures only\n"
+    "  --count N             N exercises a page with different signals, N = 1 to 100 (default 1)\n"
+    "  --signals A,B         the signals of one exercise; given again for the next (instead of --count)\n"
+    "  --scheme NAME         white (default), full, black, print, print-inverse\n"
+    "  --panel NAME          one framed panel instead of the page: circuit, phasors, oscillograms, notes\n"
+    "  --start-time T        the clock that random signals are renewed from (default: now)\n"
+    "  --paper NAME          a4 (default) or letter\n"
+    "  --title TEXT          the line at the top of every page\n"
+    "  -o, --output FILE     the PDF file, - for standard output\n";
+
+int startSheetProgram(const std::vector<std::string>& args, std::ostream& err)
+{
+    auto program = findHelperProgram("tastmod-sheet");
+    if (!program) {
+        err << "tastmod: this installation makes no worksheets (tastmod-sheet is missing); use tastmod figure\n";
+        return 1;
+    }
+    return execHelperProgram(*program, args, err);
+}
+
+} // namespace tastmod

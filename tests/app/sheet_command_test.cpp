@@ -1,0 +1,275 @@
+// tastmod sheet end to end, read back with poppler (pdfinfo, pdfimages, pdftocairo, pdftotext):
+// pages and their size, the embedded figures and their resolution, the figures' pixels on a page
+// rendered at 300 dpi, the captions, the answer keys, and the usage errors.
+#include "app/process_fixture.h"
+
+#include <png.h>
+
+#include <algorithm>
+#include <csetjmp>
+#include <memory>
+#include <regex>
+
+namespace tastmod::test {
+namespace {
+
+// An RGB picture, from any PNG (poppler writes RGB, figures are indexed).
+struct Rgb8 {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> rgb;
+    std::array<std::uint8_t, 3> at(int x, int y) const
+    {
+        auto i = static_cast<std::size_t>(y * width + x) * 3;
+        return {rgb[i], rgb[i + 1], rgb[i + 2]};
+    }
+};
+
+Rgb8 readRgb(const fs::path& path)
+{
+    Rgb8 p;
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+    if (!file)
+        return p;
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        return Rgb8{};
+    }
+    png_init_io(png, file.get());
+    png_read_info(png, info);
+    png_set_expand(png);   // palette and low bit depths to 8-bit RGB
+    png_set_strip_alpha(png);
+    png_set_gray_to_rgb(png);
+    png_set_strip_16(png);
+    png_read_update_info(png, info);
+    p.width = static_cast<int>(png_get_image_width(png, info));
+    p.height = static_cast<int>(png_get_image_height(png, info));
+    p.rgb.resize(static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.height) * 3);
+    for (int y = 0; y < p.height; ++y)
+        png_read_row(png, p.rgb.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(p.width) * 3, nullptr);
+    png_destroy_read_struct(&png, &info, nullptr);
+    return p;
+}
+
+struct SheetTest : CommandLineTest {
+    // Runs a poppler tool (or any shell command) and returns its standard output.
+    std::string shell(const std::string& command)
+    {
+        std::string out;
+        if (FILE* p = ::popen((command + " 2>&1").c_str(), "r")) {
+            char buffer[4096];
+            std::size_t n;
+            while ((n = std::fread(buffer, 1, sizeof buffer, p)) > 0)
+                out.append(buffer, n);
+            ::pclose(p);
+        }
+        return out;
+    }
+    std::string path(const std::string& name) const { return (dir / name).string(); }
+    void sheet(std::vector<std::string> args, const std::string& name)
+    {
+        args.insert(args.begin(), "sheet");
+        args.insert(args.end(), {"-o", path(name)});
+        Result r = run(args);
+        ASSERT_EQ(r.status, 0) << r.err;
+        ASSERT_TRUE(r.err.empty()) << r.err;
+    }
+    void figure(std::vector<std::string> args, const std::string& name)
+    {
+        args.insert(args.begin(), "figure");
+        args.insert(args.end(), {"-o", path(name)});
+        Result r = run(args);
+        ASSERT_EQ(r.status, 0) << r.err;
+    }
+    // pdfimages -list: the rows of width, height, x-ppi and y-ppi of every image.
+    std::vector<std::array<int, 4>> images(const std::string& pdf)
+    {
+        std::vector<std::array<int, 4>> rows;
+        std::istringstream lines(shell("pdfimages -list " + quote(path(pdf))));
+        std::string line;
+        std::regex row(R"(^\s*\d+\s+\d+\s+image\s+(\d+)\s+(\d+)\s+\w+\s+\d+\s+\d+\s+\w+\s+\w+\s+\d+\s+\d+\s+(\d+)\s+(\d+))");
+        std::smatch m;
+        while (std::getline(lines, line))
+            if (std::regex_search(line, m, row))
+                rows.push_back({std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]), std::stoi(m[4])});
+        return rows;
+    }
+};
+
+TEST_F(SheetTest, ExercisesThenKeysOnA4EachFigureAt300Dpi)
+{
+    sheet({"fsk,qpsk", "--count", "2", "--start-time", "10:00:00"}, "s.pdf");
+    std::string info = shell("pdfinfo " + quote(path("s.pdf")));
+    EXPECT_NE(info.find("Pages:           8"), std::string::npos) << "2 pages x 2 exercises + their keys\n" << info;
+    EXPECT_NE(info.find("841.89 x 595.276 pts (A4)"), std::string::npos) << "A4 in landscape\n" << info;
+    auto rows = images("s.pdf");
+    ASSERT_EQ(rows.size(), 8u);
+    for (const auto& r : rows)
+        EXPECT_EQ(r, (std::array<int, 4>{2560, 1920, 300, 300})) << "enlarged 4 times, 300 dpi";
+
+    // Panels stand in portrait, on Letter too, still at 300 dpi.
+    sheet({"ask", "--panel", "notes", "--exercise", "none", "--paper", "letter"}, "p.pdf");
+    info = shell("pdfinfo " + quote(path("p.pdf")));
+    EXPECT_NE(info.find("Pages:           1"), std::string::npos) << info;
+    EXPECT_NE(info.find("612 x 792 pts (letter)"), std::string::npos) << info;
+    rows = images("p.pdf");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0][0] % 183, 0) << "the notes panel, 183 pixels wide, enlarged by a whole factor";
+    EXPECT_EQ(rows[0][0] / 183, rows[0][1] / 259);
+    EXPECT_GE(rows[0][0], 1800) << "the tall panel fills the height of the page, over 15 cm wide";
+    EXPECT_EQ(rows[0][2], 300);
+}
+
+TEST_F(SheetTest, ThePageRenderedAt300DpiHoldsTheFiguresPixelsAtTheirPlaces)
+{
+    const std::string signals = "01101001,10010110";
+    sheet({"ask", "--signals", signals, "--exercise", "curves", "--scheme", "print"}, "s.pdf");
+    figure({"ask", "--signals", signals, "--exercise", "curves", "--scheme", "print"}, "exercise.png");
+    // Rendered by poppler through cairo, which draws an image's pixels as they are at 1:1; its
+    // own rasteriser (pdftoppm) resamples them by up to a pixel.
+    shell("pdftocairo -r 300 -f 1 -l 1 -png " + quote(path("s.pdf")) + " " + quote(path("page")));
+    Rgb8 page = readRgb(dir / "page-1.png"), screen = readRgb(dir / "exercise.png");
+    ASSERT_EQ(screen.width, 640);
+    ASSERT_GT(page.width, 3000) << shell("ls -l " + quote(dir.string()));
+    // The figure's top frame line is the first row that is mostly dark; its left end is the corner.
+    int top = -1, left = -1;
+    for (int y = 0; y < page.height && top < 0; ++y) {
+        int dark = 0;
+        for (int x = 0; x < page.width; ++x)
+            dark += page.at(x, y)[0] < 128;
+        if (dark >= 2560)
+            top = y;
+    }
+    ASSERT_GE(top, 0);
+    for (int x = 0; x < page.width && left < 0; ++x)
+        if (page.at(x, top)[0] < 128)
+            left = x;
+    ASSERT_LE(left + 2560, page.width);
+    ASSERT_LE(top + 1920, page.height);
+    int wrong = 0;
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 640; ++x)
+            for (int dy = 0; dy < 4; ++dy)
+                for (int dx = 0; dx < 4; ++dx)
+                    wrong += page.at(left + 4 * x + dx, top + 4 * y + dy) != screen.at(x, y);
+    EXPECT_EQ(wrong, 0) << "every screen pixel is a 4 x 4 square of its colour";
+}
+
+TEST_F(SheetTest, TheCaptionsNameTheSignalsAndTheKeysAreFiguresOfThem)
+{
+    sheet({"fsk", "--signals", "01101001,10010110", "--signals", "11110000,00001111", "--title", "Klasse 10b"},
+          "s.pdf");
+    std::string text = shell("pdftotext " + quote(path("s.pdf")) + " -");
+    for (const char* line : {"Aufgabe 1 — FSK, V.23: PCM-Signal A = 01101001, PCM-Signal B = 10010110",
+                             "Aufgabe 2 — FSK, V.23: PCM-Signal A = 11110000, PCM-Signal B = 00001111",
+                             "Lösung 1 — FSK, V.23: PCM-Signal A = 01101001, PCM-Signal B = 10010110",
+                             "Lösung 2 — FSK, V.23", "Klasse 10b — Lösungen", "Seite 4 von 4",
+                             "Zeichnen Sie"})
+        EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+    EXPECT_LT(text.find("Aufgabe 2"), text.find("Lösung 1")) << "the keys come after the exercises";
+
+    // The embedded figures: the exercises are figure --exercise curves, the keys figure of the
+    // same signals, each pixel a 4 x 4 block.
+    shell("pdfimages -png " + quote(path("s.pdf")) + " " + quote(path("img")));
+    figure({"fsk", "--signals", "11110000,00001111", "--exercise", "curves"}, "exercise.png");
+    figure({"fsk", "--signals", "11110000,00001111", "--prepared"}, "key.png");
+    auto same = [](const Rgb8& embedded, const Rgb8& screen) {
+        if (embedded.width != 4 * screen.width || embedded.height != 4 * screen.height)
+            return false;
+        for (int y = 0; y < embedded.height; ++y)
+            for (int x = 0; x < embedded.width; ++x)
+                if (embedded.at(x, y) != screen.at(x / 4, y / 4))
+                    return false;
+        return true;
+    };
+    Rgb8 exercise = readRgb(dir / "exercise.png"), key = readRgb(dir / "key.png");
+    EXPECT_TRUE(same(readRgb(dir / "img-001.png"), exercise)) << "exercise 2";
+    EXPECT_TRUE(same(readRgb(dir / "img-003.png"), key)) << "the key of exercise 2";
+    EXPECT_FALSE(same(readRgb(dir / "img-003.png"), exercise));
+
+    // On the bits, the exercise does not give its signals away.
+    sheet({"fsk", "--signals", "01101001,10010110", "--exercise", "bits"}, "b.pdf");
+    text = shell("pdftotext " + quote(path("b.pdf")) + " -");
+    EXPECT_NE(text.find("Aufgabe 1 — FSK, V.23: PCM-Signale A und B gesucht"), std::string::npos) << text;
+    EXPECT_EQ(text.find("01101001"), text.rfind("01101001")) << "only the key names them\n" << text;
+}
+
+TEST_F(SheetTest, TheSameStartTimeGivesTheSameSheetAndDifferentExercises)
+{
+    sheet({"ask", "--count", "3", "--start-time", "10:00:00"}, "a.pdf");
+    sheet({"ask", "--count", "3", "--start-time", "10:00:00"}, "b.pdf");
+    EXPECT_TRUE(slurp(dir / "a.pdf") == slurp(dir / "b.pdf"));
+    std::string text = shell("pdftotext " + quote(path("a.pdf")) + " -");
+    std::regex caption(R"(Aufgabe \d — [^:]*: (PCM-Signal A = [01]{8}, PCM-Signal B = [01]{8}))");
+    std::set<std::string> signals;
+    for (std::sregex_iterator it(text.begin(), text.end(), caption), end; it != end; ++it)
+        signals.insert((*it)[1]);
+    EXPECT_EQ(signals.size(), 3u) << text;
+    sheet({"ask", "--count", "3", "--start-time", "10:05:00"}, "c.pdf");
+    EXPECT_FALSE(slurp(dir / "a.pdf") == slurp(dir / "c.pdf"));
+}
+
+TEST_F(SheetTest, TheOutputIsWholeOrNothing)
+{
+    Result r = run({"sheet", "qpsk", "--exercise", "none", "-o", "-"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.rfind("%PDF-", 0), 0u) << "standard output holds the PDF";
+    EXPECT_NE(r.out.find("%%EOF"), std::string::npos);
+
+    r = run({"sheet", "qpsk", "-o", path("no/such/folder/s.pdf")});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+
+    // A size limit far below the PDF: the old file stays, nothing else is left.
+    std::ofstream(dir / "old.pdf") << "old";
+    r = run({"sheet", "qpsk", "-o", path("old.pdf")}, "ulimit -f 20; ");
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_EQ(slurp(dir / "old.pdf"), "old");
+    EXPECT_TRUE(temporaryFiles().empty());
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 3) << "old.pdf, stdout, stderr";
+}
+
+TEST_F(SheetTest, UsageErrorsAreOneLineStatus2AndNoFile)
+{
+    struct Case {
+        std::vector<std::string> args;
+        const char* says;
+    };
+    const std::string out = path("s.pdf");
+    const Case cases[] = {
+        {{"menu", "-o", out}, "no page 'menu'"},
+        {{"ask,", "-o", out}, "no page ''"},
+        {{"ask,fsk,psk", "-o", out}, "no page 'psk'"},
+        {{"-o", out}, "which PAGES"},
+        {{"ask"}, "-o FILE.pdf"},
+        {{"ask", "--panel", "phasor", "-o", out}, "no panel 'phasor'"},
+        {{"ask", "--panel", "circuit", "-o", out}, "an exercise needs the whole page"},
+        {{"ask", "--exercise", "all", "-o", out}, "no exercise 'all'"},
+        {{"ask", "--count", "0", "-o", out}, "1 to 100"},
+        {{"ask", "--count", "101", "-o", out}, "1 to 100"},
+        {{"ask", "--count", "3x", "-o", out}, "1 to 100"},
+        {{"ask", "--count", "2", "--signals", "01101001,10010110", "-o", out}, "give one or the other"},
+        {{"ask", "--signals", "0110100,10010110", "-o", out}, "two groups of eight"},
+        {{"ask", "--signals", "01101001,10010110", "--signals", "x", "-o", out}, "two groups of eight"},
+        {{"ask", "--paper", "a5", "-o", out}, "no paper 'a5'"},
+        {{"ask", "--scheme", "all", "-o", out}, "no scheme 'all'"},
+        {{"ask", "--start-time", "12:60:00", "-o", out}, "HH:MM:SS"},
+        {{"ask", "--title", "two\nlines", "-o", out}, "one line of text"},
+        {{"ask", "--title", "\xff\xfe", "-o", out}, "one line of text"},
+        {{"ask", "--count", "2", "--count", "3", "-o", out}, "given twice"},
+        {{"ask", "--scale", "2", "-o", out}, "unexpected argument '--scale'"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"sheet"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        Result r = run(args);
+        EXPECT_EQ(r.status, 2) << r.err;
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        EXPECT_FALSE(fs::exists(out)) << r.err;
+    }
+}
+
+} // namespace
+} // namespace tastmod::test
