@@ -38,7 +38,7 @@ const char* const usageText =
     "                        End PgUp PgDn Ins Del F1..F12 type that key, any other token types its\n"
     "                        characters; the run ends when the script or the program ends; waits add\n"
     "                        up to at most 86400 s (one day)\n"
-    "  --keys-file FILE      the script from a file (at most 64 MiB)\n"
+    "  --keys-file FILE      the script from a file (at most 64 MiB; - is standard input)\n"
     "  --screenshot FILE     write the final screen as PNG\n"
     "  --tone-log FILE       one line per tone: start (program seconds), Hz, ticks\n"
     "                        (FILE - is standard output; a link is followed; a file is replaced whole)\n"

@@ -13,6 +13,7 @@
 #include "platform/platform.h"
 #include "app/program.h"
 #ifdef TASTMOD_HAVE_SDL
+#include "platform/sdl/display_loss.h"
 #include "platform/sdl/window_backend.h"
 #else
 #include "app/window_program.h"
@@ -117,6 +118,7 @@ int runWindow(const CommandLine& cl, std::ostream& err)
     }
     if (!notice.empty())
         err << notice << std::endl;
+    reportDisplayLossInOneLine();
     Screen screen;
     return runProgram(screen, *backend, err);
 #else

@@ -1,12 +1,14 @@
 // The browser version's figures, in headless Chromium (Debian's, driven by playwright-core):
 //   size         the page, raw and gzipped (gzip -9);
 //   first frame  milliseconds from opening the page (navigation start) to the first picture on the
-//                canvas, the whole menu; median and range over several openings;
+//                canvas shown, the whole menu; median and range over several openings, in a desktop
+//                window (1400 x 1100) and on a phone (390 x 844, touch, 3 device pixels a CSS pixel);
 //   idle         CPU while the program waits for a key: the menu (its prompt blinks every 0.2 s)
 //                and the general notes (F1; a key poll that sleeps). Two figures each: the tab's
 //                main thread (Chromium's TaskDuration) and all of Chromium's processes together
 //                (utime + stime from /proc), as a share of one core.
-// Targets: at most 300 KiB gzipped, first frame within 300 ms, idle within a few percent of a core.
+// Targets: at most 110 KiB gzipped, first frame within 300 ms (also on the phone), idle within a
+// few percent of a core.
 // Usage: node bench/web_bench.mjs [PAGE.html] [SECONDS]   (default build-web/tastmod.html, 10 s)
 // Needs: ./web.sh test (chromium, playwright-core in tests/web/node_modules).
 import fs from 'node:fs';
@@ -41,25 +43,40 @@ const browser = await chromium.launch({
 });
 
 // --- First frame ---------------------------------------------------------------------------------
-const times = [];
-for (let i = 0; i < openings; ++i) {
-    const page = await browser.newPage({ viewport: { width: 1400, height: 1100 } });
-    await page.addInitScript(() => {
-        const put = CanvasRenderingContext2D.prototype.putImageData;
-        CanvasRenderingContext2D.prototype.putImageData = function (image, x, y) {
-            window.firstFrame ??= { ms: performance.now(), rows: image.height };
-            return put.apply(this, arguments);
-        };
-    });
-    await page.goto(url);
-    const first = await (await page.waitForFunction(() => window.firstFrame, null, { timeout: 10000 })).jsonValue();
-    if (first.rows !== 480)
-        console.log(`  opening ${i}: the first picture had ${first.rows} rows, not the whole screen`);
-    times.push(first.ms);
-    await page.close();
+// The program's rows go to a canvas of its own; the page shows them in #screen. The first frame is
+// the first drawing onto #screen after the program put a whole screen into its canvas.
+async function firstFrames(contextOptions) {
+    const times = [];
+    for (let i = 0; i < openings; ++i) {
+        const context = await browser.newContext(contextOptions);
+        const page = await context.newPage();
+        await page.addInitScript(() => {
+            const put = CanvasRenderingContext2D.prototype.putImageData;
+            CanvasRenderingContext2D.prototype.putImageData = function (image) {
+                window.firstRows ??= image.height;
+                return put.apply(this, arguments);
+            };
+            const draw = CanvasRenderingContext2D.prototype.drawImage;
+            CanvasRenderingContext2D.prototype.drawImage = function () {
+                const result = draw.apply(this, arguments);
+                if (this.canvas.id === 'screen' && window.firstRows)
+                    window.firstFrame ??= { ms: performance.now(), rows: window.firstRows };
+                return result;
+            };
+        });
+        await page.goto(url);
+        const first = await (await page.waitForFunction(() => window.firstFrame, null, { timeout: 10000 })).jsonValue();
+        if (first.rows !== 480)
+            console.log(`  opening ${i}: the first picture had ${first.rows} rows, not the whole screen`);
+        times.push(first.ms);
+        await context.close();
+    }
+    times.sort((a, b) => a - b);
+    return `median ${times[openings >> 1].toFixed(0)} ms (${times[0].toFixed(0)} to ${times.at(-1).toFixed(0)} ms, ${openings} openings)`;
 }
-times.sort((a, b) => a - b);
-console.log(`first frame: median ${times[openings >> 1].toFixed(0)} ms (${times[0].toFixed(0)} to ${times.at(-1).toFixed(0)} ms, ${openings} openings)`);
+console.log(`first frame, desktop window: ${await firstFrames({ viewport: { width: 1400, height: 1100 } })}`);
+console.log(`first frame, phone: ${await firstFrames({ viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true,
+                                                       deviceScaleFactor: 3 })}`);
 
 // --- Idle CPU --------------------------------------------------------------------------------------
 // utime + stime, in clock ticks (100 a second), of every process under this one: Chromium's.

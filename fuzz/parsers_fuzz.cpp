@@ -1,12 +1,17 @@
-// libFuzzer target: the key-script parser and the command-line parser, on the same input.
-// The input is a script as it is; split at line feeds it is a command line.
+// libFuzzer target: the key-script parser and the command-line parsers, on the same input.
+// The input is a script as it is; split at line feeds it is a command line, for the program and
+// (without a leading "figure") for the figure command.
 // Properties checked beyond "no crash, no sanitizer report":
 //   a parsed script has its events in time order, every event at or before the script's end, the
-//   end finite and within one day, waits that add up to exactly the end, and a few bytes held per
-//   script byte; a script with a wait that is not finite or over the limit is refused;
-//   a parsed command line is consistent (one mode, its own options only, values in range);
-//   every message is one line without control characters, of readable length.
+//   end finite and within one day, and a few bytes held per script byte; a script whose waits
+//   are clearly more than one day, alone or together, is refused;
+//   a parsed command line is consistent (one mode, its own options only, values in range), and so
+//   is a parsed figure request (pages, schemes, scale and dpi in range, an output);
+//   every message is one line without control characters or bidirectional and invisible format
+//   characters, of readable length.
 #include "app/command_line.h"
+#include "app/figure_command.h"
+#include "platform/cp437.h"
 #include "platform/headless/script.h"
 
 #include <cmath>
@@ -26,11 +31,26 @@ void check(bool ok)
         std::abort();   // libFuzzer reports the input
 }
 
+// Characters that must never reach a terminal raw: they reorder or hide what follows.
+bool reordersOrHides(char32_t cp)
+{
+    return cp == 0x061C || cp == 0x200E || cp == 0x200F || (cp >= 0x202A && cp <= 0x202E) ||
+           (cp >= 0x2066 && cp <= 0x2069) || cp == 0xFEFF || (cp >= 0xE0000 && cp <= 0xE007F);
+}
+
 void checkMessage(const std::string& error)
 {
     check(!error.empty() && error.size() < 800);
     for (unsigned char c : error)
         check(c >= 0x20 && c != 0x7f);
+    std::size_t at = 0;
+    while (at < error.size()) {
+        auto cp = decodeUtf8(error, at);
+        if (!cp)
+            ++at;   // a stray byte of the message's own text
+        else
+            check(!reordersOrHides(*cp));
+    }
 }
 
 bool isBlank(char c)
@@ -39,10 +59,11 @@ bool isBlank(char c)
 }
 
 // The waits of a script as a plain reading finds them: whether any is not a finite number within
-// one day, and whether they add up to more than one day.
+// one day, or they add up to more than one day, by more than long double's rounding could hide.
 bool asksTooMuchTime(std::string_view text)
 {
-    double total = 0;
+    constexpr long double limit = Script::maxSeconds * (1 + 1e-12L);
+    long double total = 0;
     std::size_t i = 0;
     while (i < text.size()) {
         while (i < text.size() && isBlank(text[i]))
@@ -57,11 +78,11 @@ bool asksTooMuchTime(std::string_view text)
         if (digits.find_first_not_of("0123456789.") != std::string::npos || digits.find_first_of("0123456789") == std::string::npos ||
             digits.find('.') != digits.rfind('.'))
             continue;   // malformed anyway
-        double seconds = std::strtod(digits.c_str(), nullptr);
-        if (!std::isfinite(seconds) || seconds > Script::maxSeconds)
+        long double seconds = std::strtold(digits.c_str(), nullptr);
+        if (!std::isfinite(seconds) || seconds > limit)
             return true;
         total += seconds;
-        if (total > Script::maxSeconds)
+        if (total > limit)
             return true;
     }
     return false;
@@ -90,17 +111,30 @@ void fuzzScript(std::string_view text)
     }
 }
 
-void fuzzCommandLine(std::string_view text)
+void fuzzFigureCommandLine(std::vector<std::string> args)
 {
-    std::vector<std::string> args;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i <= text.size(); ++i) {
-        if (i == text.size() || text[i] == '\n') {
-            if (i > start || i < text.size())
-                args.emplace_back(text.substr(start, i - start));
-            start = i + 1;
-        }
+    if (!args.empty() && args.front() == "figure")
+        args.erase(args.begin());
+    bool help = false;
+    std::string error;
+    auto request = parseFigureArguments(args, help, error);
+    if (!request) {
+        if (!help)
+            checkMessage(error);
+        return;
     }
+    check(!help);
+    check(!request->pages.empty() && !request->schemes.empty());
+    check(request->scale >= 1 && request->scale <= 8);
+    check(request->dpi >= 0 && request->dpi <= maxFigureDpi);
+    check(!request->output.empty());
+    check(request->startOfDaySeconds >= 0 && request->startOfDaySeconds < 24 * 3600.0);
+    if (request->signals)
+        check(request->signals->a.size() == 8 && request->signals->b.size() == 8);
+}
+
+void fuzzCommandLine(const std::vector<std::string>& args)
+{
     std::string error;
     auto cl = parseCommandLine(args, error);
     if (!cl) {
@@ -128,6 +162,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     std::string_view text(reinterpret_cast<const char*>(data), size);
     fuzzScript(text);
-    fuzzCommandLine(text);
+    std::vector<std::string> args;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= text.size(); ++i) {
+        if (i == text.size() || text[i] == '\n') {
+            if (i > start || i < text.size())
+                args.emplace_back(text.substr(start, i - start));
+            start = i + 1;
+        }
+    }
+    fuzzCommandLine(args);
+    fuzzFigureCommandLine(args);
     return 0;
 }

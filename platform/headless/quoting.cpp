@@ -4,20 +4,49 @@
 
 #include "platform/cp437.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 
 namespace tastmod {
 namespace {
 
-// Code points shown as they are: printable, not a control, not a line or bidirectional mark.
+struct CodePoints {
+    char32_t first, last;
+};
+
+// Characters that act on the line without being seen: the controls, and Unicode's format
+// characters and separators, which reorder the text (bidirectional marks, embeddings, overrides,
+// isolates), hide in it (zero-width ones, the byte-order mark, the tags that can spell a hidden
+// text) or break it.
+constexpr std::array<CodePoints, 21> escapedCharacters = {{
+    {0x0000, 0x001F},   // C0 controls
+    {0x007F, 0x009F},   // DEL and the C1 controls (CSI among them)
+    {0x00AD, 0x00AD},   // soft hyphen
+    {0x0600, 0x0605},   // Arabic number signs
+    {0x061C, 0x061C},   // Arabic letter mark
+    {0x06DD, 0x06DD},   // Arabic end of ayah
+    {0x070F, 0x070F},   // Syriac abbreviation mark
+    {0x0890, 0x0891},   // Arabic pound and piastre marks above
+    {0x08E2, 0x08E2},   // Arabic disputed end of ayah
+    {0x180E, 0x180E},   // Mongolian vowel separator
+    {0x200B, 0x200F},   // zero-width space, non-joiner, joiner; left-to-right and right-to-left marks
+    {0x2028, 0x202E},   // line and paragraph separators; embeddings, pop, overrides
+    {0x2060, 0x206F},   // word joiner, invisible operators, isolates, deprecated format characters
+    {0xFEFF, 0xFEFF},   // zero-width no-break space, the byte-order mark
+    {0xFFF9, 0xFFFB},   // interlinear annotation
+    {0x110BD, 0x110BD}, // Kaithi number sign
+    {0x110CD, 0x110CD}, // Kaithi number sign above
+    {0x13430, 0x1343F}, // Egyptian hieroglyph format controls
+    {0x1BCA0, 0x1BCA3}, // shorthand format controls
+    {0x1D173, 0x1D17A}, // musical symbol format controls
+    {0xE0000, 0xE007F}, // tags
+}};
+
 bool shownAsIs(char32_t cp)
 {
-    if (cp < 0x20 || (cp >= 0x7F && cp < 0xA0))
-        return false;
-    if (cp == 0xAD || (cp >= 0x200B && cp <= 0x200F) || (cp >= 0x2028 && cp <= 0x202E) ||
-        (cp >= 0x2060 && cp <= 0x206F) || cp == 0xFEFF || (cp >= 0xFFF9 && cp <= 0xFFFB))
-        return false;
-    return true;
+    return std::none_of(escapedCharacters.begin(), escapedCharacters.end(),
+                        [cp](const CodePoints& r) { return cp >= r.first && cp <= r.last; });
 }
 
 std::string hex(const char* format, unsigned value)
@@ -49,7 +78,9 @@ std::string escaped(std::string_view text, std::size_t& i)
     i = at;
     if (shownAsIs(*cp))
         return std::string(sequence);
-    return *cp < 0x80 ? hex("\\x%02x", *cp) : hex("\\u%04x", *cp);
+    if (*cp < 0x80)
+        return hex("\\x%02x", *cp);
+    return *cp <= 0xFFFF ? hex("\\u%04x", *cp) : hex("\\U%08x", *cp);
 }
 
 } // namespace

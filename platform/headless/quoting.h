@@ -1,7 +1,8 @@
 #pragma once
 // Text from the command line or a script, made safe to show in a one-line message: in single
-// quotes, control characters, terminal escape sequences, bidirectional overrides and malformed
-// UTF-8 shown escaped (\n, \x1b, \u202e), and a long text cut to a readable length with its size.
+// quotes, control characters, terminal escape sequences, bidirectional and other invisible format
+// characters and malformed UTF-8 shown escaped (\n, \x1b, \u202e, \U000e0041, \xff), and a long
+// text cut to a readable length with its size.
 #include <cstddef>
 #include <string>
 #include <string_view>

@@ -8,9 +8,7 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
-#include <cmath>
-#include <cstdlib>
+#include <cstdint>
 #include <iterator>
 #include <new>
 
@@ -34,26 +32,30 @@ constexpr std::array<NamedKey, 27> namedKeys = {{
 
 constexpr KeyPress shotMark{0, 0};
 
-// A non-negative decimal: digits with at most one point ("1", "0.5", ".25", "2.").
-std::optional<double> parseSeconds(std::string_view s)
+// A non-negative decimal, digits with at most one point ("1", "0.5", ".25", "2."), in
+// nanoseconds; a rest finer than a nanosecond rounds up, so no wait shrinks to fit the limit.
+// Anything longer than the limit is the limit and one more (400 nines included).
+std::optional<std::uint64_t> parseNanoseconds(std::string_view s)
 {
-    if (s.empty())
+    auto point = s.find('.');
+    std::string_view whole = s.substr(0, point);
+    std::string_view fraction = point == std::string_view::npos ? std::string_view() : s.substr(point + 1);
+    auto digitsOnly = [](std::string_view d) { return d.find_first_not_of("0123456789") == std::string_view::npos; };
+    if ((whole.empty() && fraction.empty()) || !digitsOnly(whole) || !digitsOnly(fraction))
         return std::nullopt;
-    bool point = false, digit = false;
-    for (char c : s) {
-        if (c == '.') {
-            if (point)
-                return std::nullopt;
-            point = true;
-        } else if (std::isdigit(static_cast<unsigned char>(c))) {
-            digit = true;
-        } else {
-            return std::nullopt;
-        }
-    }
-    if (!digit)
-        return std::nullopt;
-    return std::strtod(std::string(s).c_str(), nullptr);   // 400 nines give +inf, refused later
+    constexpr std::uint64_t tooLong = Script::maxNanoseconds + 1;
+    whole.remove_prefix(std::min(whole.find_first_not_of('0'), whole.size()));
+    if (whole.size() > 6)
+        return tooLong;
+    std::uint64_t seconds = 0;
+    for (char c : whole)
+        seconds = seconds * 10 + static_cast<std::uint64_t>(c - '0');
+    std::uint64_t nanoseconds = 0;
+    for (std::size_t i = 0; i < 9; ++i)
+        nanoseconds = nanoseconds * 10 + (i < fraction.size() ? static_cast<std::uint64_t>(fraction[i] - '0') : 0);
+    if (fraction.size() > 9 && fraction.substr(9).find_first_not_of('0') != std::string_view::npos)
+        ++nanoseconds;
+    return std::min(seconds * Script::nanosecondsPerSecond + nanoseconds, tooLong);
 }
 
 bool isBlank(char c)
@@ -67,7 +69,7 @@ const std::string oneDay = "86400 seconds (one day)";
 template <class Visitor>
 bool walk(std::string_view text, Visitor& visit, std::string& error)
 {
-    double total = 0;
+    std::uint64_t total = 0;
     std::size_t i = 0;
     while (i < text.size()) {
         while (i < text.size() && isBlank(text[i]))
@@ -84,17 +86,17 @@ bool walk(std::string_view text, Visitor& visit, std::string& error)
         };
 
         if (token.substr(0, 5) == "wait:") {
-            auto seconds = parseSeconds(token.substr(5));
-            if (!seconds)
+            auto nanoseconds = parseNanoseconds(token.substr(5));
+            if (!nanoseconds)
                 return malformed("expected wait:SECONDS, e.g. wait:0.5");
-            if (!(*seconds <= Script::maxSeconds))
+            if (*nanoseconds > Script::maxNanoseconds)
                 return malformed("a wait lasts at most " + oneDay);
-            total += *seconds;
-            if (!(total <= Script::maxSeconds)) {
+            total += *nanoseconds;
+            if (total > Script::maxNanoseconds) {
                 error = "the script asks for more than " + oneDay + " of program time, at token " + quotedText(token);
                 return false;
             }
-            visit.wait(*seconds);
+            visit.wait(*nanoseconds);
             continue;
         }
         if (token.substr(0, 5) == "shot:") {
@@ -133,14 +135,14 @@ struct Counter {
         ++shots;
         nameBytes += file.size();
     }
-    void wait(double) { ++waits; }
+    void wait(std::uint64_t) { ++waits; }
 };
 
 struct Builder {
     Script& script;
     void key(KeyPress k) { script.addKey(k); }
     void shot(std::string_view file) { script.addShot(file); }
-    void wait(double seconds) { script.addWait(seconds); }
+    void wait(std::uint64_t nanoseconds) { script.addWait(nanoseconds); }
 };
 
 } // namespace
@@ -206,11 +208,12 @@ void Script::addShot(std::string_view file)
     events_.push_back(shotMark);
 }
 
-void Script::addWait(double seconds)
+void Script::addWait(std::uint64_t nanoseconds)
 {
-    if (!(seconds > 0))
+    if (nanoseconds == 0)
         return;
-    end_ += seconds;
+    endNanoseconds_ += nanoseconds;
+    end_ = static_cast<double>(endNanoseconds_) / static_cast<double>(nanosecondsPerSecond);
     auto first = static_cast<std::uint32_t>(events_.size());
     if (!steps_.empty() && steps_.back().first == first)
         steps_.back().time = end_;   // no event since the last wait: one step for both

@@ -7,7 +7,9 @@
 //   anything else types its characters one after another (UTF-8; German letters as code page 437)
 // Keys between two waits arrive at the same instant, in order, as if typed ahead.
 // Limits: a script is at most Script::maxBytes long and asks for at most Script::maxSeconds of
-// program time, in one wait or in all together.
+// program time, in one wait or in all together. Waits add up in decimal, exactly as written
+// (counted in nanoseconds; a wait finer than that is rounded up), so 864000 times wait:0.1 is
+// one day to the nanosecond.
 // A parsed script takes two bytes per key plus the shot names and a few bytes per wait.
 #include "platform/backend.h"
 
@@ -31,6 +33,8 @@ class Script {
 public:
     static constexpr double maxSeconds = 24 * 3600.0;            // one day of program time
     static constexpr std::size_t maxBytes = std::size_t{64} << 20;  // 64 MiB
+    static constexpr std::uint64_t nanosecondsPerSecond = 1'000'000'000;
+    static constexpr std::uint64_t maxNanoseconds = 24 * 3600 * nanosecondsPerSecond;
 
     // Events in time order; the script ends at end(), no earlier than its last event.
     std::size_t size() const { return events_.size(); }
@@ -45,7 +49,7 @@ public:
     void reserve(std::size_t events, std::size_t waits, std::size_t shots, std::size_t nameBytes);
     void addKey(KeyPress key);
     void addShot(std::string_view file);
-    void addWait(double seconds);
+    void addWait(std::uint64_t nanoseconds);
 
 private:
     struct Step {   // the events from `first` on happen at `time`, up to the next step
@@ -59,6 +63,7 @@ private:
     std::vector<Step> steps_;
     std::vector<Shot> shots_;
     std::string names_;
+    std::uint64_t endNanoseconds_ = 0;
     double end_ = 0;
 };
 
@@ -66,7 +71,7 @@ private:
 // `error` to one line.
 std::optional<Script> parseScript(std::string_view text, std::string& error);
 
-// Reads a script file (a byte-order mark at its start is skipped). Returns false and sets `error`
+// Reads a script file ("-": standard input; a byte-order mark at its start is skipped). Returns false and sets `error`
 // to one line when the file cannot be read or is longer than Script::maxBytes.
 bool readScriptFile(const std::string& path, std::string& text, std::string& error);
 

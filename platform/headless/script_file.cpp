@@ -15,9 +15,10 @@ namespace {
 
 struct Descriptor {
     int fd = -1;
+    bool owned = true;   // standard input is only borrowed
     ~Descriptor()
     {
-        if (fd >= 0)
+        if (fd >= 0 && owned)
             ::close(fd);
     }
 };
@@ -32,7 +33,10 @@ bool readScriptFile(const std::string& path, std::string& text, std::string& err
         return false;
     };
     Descriptor file;
-    file.fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (path == "-")
+        file = {STDIN_FILENO, false};
+    else
+        file.fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     struct stat st {};
     if (file.fd < 0 || ::fstat(file.fd, &st) != 0)
         return fail(std::strerror(errno));

@@ -53,12 +53,15 @@ EM_JS(double, pageSecondsSinceMidnight, (), {
     return d.getHours() * 3600 + d.getMinutes() * 60 + d.getSeconds() + d.getMilliseconds() / 1000;
 });
 
-// Rows [first, first + count) of the picture onto the canvas, 640 pixels wide.
+// Rows [first, first + count) of the picture onto the canvas, 640 pixels wide; the page, which
+// shows that canvas scaled, hears which rows changed.
 EM_JS(void, pageShowRows, (const std::uint8_t* rgba, int first, int count), {
     if (!Module.tastmodContext)
         Module.tastmodContext = Module.canvas.getContext('2d');
     const bytes = new Uint8ClampedArray(HEAPU8.buffer, rgba, count * 640 * 4);
     Module.tastmodContext.putImageData(new ImageData(bytes, 640, count), 0, first);
+    if (Module.tastmodPresent)
+        Module.tastmodPresent(first, count);
 });
 
 // The first key press makes the audio context (browsers start sound only after a gesture); it
@@ -78,14 +81,14 @@ EM_JS(void, pageAllowSound, (), {
     }, 1000);
 });
 
-// A square wave of `hz` from program time `start` for `seconds`. Program time maps to audio time
+// A square wave of `hz` from program time `start` for `seconds`, unless the page's mute button is on. Program time maps to audio time
 // by one offset, so tones queued back to back stay back to back; the offset is set anew (with
 // 20 ms to spare) whenever a tone would start in the audio context's past. A second after the
 // last tone the context is suspended, since a running one costs CPU even in silence; its clock
 // stands still meanwhile, so the next tone sets the offset anew.
 EM_JS(void, pagePlayTone, (double start, double now, double seconds, int hz), {
     const audio = Module.tastmodAudio;
-    if (!audio || audio.state === 'closed')
+    if (!audio || audio.state === 'closed' || Module.tastmodMuted)
         return;
     if (audio.state === 'suspended' && !Module.tastmodAudioWaking) {
         Module.tastmodAudioWaking = audio.resume().then(function () {
@@ -114,8 +117,10 @@ EM_JS(void, pagePlayTone, (double start, double now, double seconds, int hz), {
 
 EM_JS(void, pageProgramEnded, (), {
     const hint = document.getElementById('keys');
-    if (hint)
+    if (hint) {
         hint.textContent = 'Tastmod ist beendet. Neu starten: die Seite neu laden (F5).';
+        hint.classList.add('ended');
+    }
 });
 // clang-format on
 

@@ -59,6 +59,29 @@ TEST_F(CommandLineTest, AByteOrderMarkAtTheStartOfAKeyFileIsSkipped)
     EXPECT_EQ(run({"--headless", "--keys-file", (dir / "inner.txt").string()}).status, 2);
 }
 
+TEST_F(CommandLineTest, AKeyFileDashIsStandardInput)
+{
+    std::string shot = (dir / "s.png").string(), keys = (dir / "keys.txt").string();
+    struct Case {
+        std::string script, feed;
+        int status;
+    };
+    const std::vector<Case> cases = {
+        {"\xEF\xBB\xBFwait:0.5 shot:" + shot + "\n", "<" + quote(keys), 0},             // a file
+        {"wait:0.5 shot:" + shot + "\n", "< <(cat " + quote(keys) + ")", 0},          // a pipe
+        {"wait:x shot:" + shot, "<" + quote(keys), 2},                                // malformed
+    };
+    for (const Case& c : cases) {
+        fs::remove(shot);
+        std::ofstream(keys, std::ios::binary) << c.script;
+        std::string cmd = "bash -c " + quote(quote(TASTMOD_BINARY) + " --headless --keys-file - " + c.feed) + " 2>" +
+                          quote((dir / "stderr").string());
+        int raw = std::system(cmd.c_str());
+        EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == c.status) << c.feed << ": " << slurp(dir / "stderr");
+        EXPECT_EQ(fs::exists(shot), c.status == 0) << c.feed;
+    }
+}
+
 TEST_F(CommandLineTest, ABigScriptTakesAFewTimesItsSize)
 {
     if (addressSanitizer)

@@ -15,6 +15,14 @@ std::string nines(int n)
     return std::string(static_cast<std::size_t>(n), '9');
 }
 
+std::string repeated(const std::string& token, int n)
+{
+    std::string s;
+    for (int i = 0; i < n; ++i)
+        s += token + " ";
+    return s;
+}
+
 TEST(KeyScript, EventsCarryTheTimeOfTheWaitsBeforeThemAndTheScriptEndsAfterTheLast)
 {
     std::string error;
@@ -32,6 +40,15 @@ TEST(KeyScript, EventsCarryTheTimeOfTheWaitsBeforeThemAndTheScriptEndsAfterTheLa
     EXPECT_EQ(umlaut.key, (KeyPress{0x84, 0})) << "code page 437";
     EXPECT_EQ(umlaut.time, 1.5);
     EXPECT_EQ(script->end(), 3.5);
+}
+
+TEST(KeyScript, AScriptOfTenthsEndsAtTheirDecimalSum)
+{
+    std::string error;
+    auto script = parseScript(repeated("a wait:0.1", 1000), error);
+    ASSERT_TRUE(script) << error;
+    EXPECT_EQ(script->end(), 100.0) << "not 99.9999999999986, the sum of a thousand binary tenths";
+    EXPECT_EQ((*script)[999].time, 99.9);
 }
 
 TEST(KeyScript, WaitsAreFiniteAndAtMostOneDayAloneAndTogether)
@@ -54,6 +71,17 @@ TEST(KeyScript, WaitsAreFiniteAndAtMostOneDayAloneAndTogether)
         {"wait:-1", false},
         {"wait:43200 a wait:43200 wait:0.001", false},
         {"wait:86400 wait:86400", false},
+        // Waits add up in decimal: tenths that make exactly one day are one day, not a hair over.
+        {repeated("wait:0.1", 864000), true},
+        {repeated("wait:0.1", 864000) + "wait:0.000000001", false},
+        {repeated("wait:0.3", 288000), true},
+        {"wait:86399.9 wait:0.1", true},
+        {"wait:0086400.000000000000", true},
+        {"wait:86399.999999999 wait:0.000000001", true},
+        {"wait:86399.9999999991 wait:0.000000001", false},   // finer than a nanosecond rounds up
+        {"wait:.5 wait:2.", true},
+        {"wait:.", false},
+        {"wait:1.2.3", false},
     };
     for (const auto& c : cases) {
         std::string error;

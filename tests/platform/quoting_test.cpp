@@ -24,6 +24,16 @@ TEST(Quoting, ControlsEscapesAndMalformedBytesAreShownEscaped)
         {"abc\xE2\x80\xAE" "gnp", "'abc\\u202egnp'"},   // right-to-left override
         {"\xFF\xC0\xAF", "'\\xff\\xc0\\xaf'"},
         {"Grüße", "'Grüße'"},
+        // Bidirectional marks, embeddings, overrides and isolates reorder what follows.
+        {"\xD8\x9C" "a", "'\\u061ca'"},
+        {"\xE2\x80\x8E\xE2\x80\x8F", "'\\u200e\\u200f'"},
+        {"\xE2\x80\xAA\xE2\x80\xAB\xE2\x80\xAC\xE2\x80\xAD", "'\\u202a\\u202b\\u202c\\u202d'"},
+        {"\xE2\x81\xA6\xE2\x81\xA7\xE2\x81\xA8\xE2\x81\xA9", "'\\u2066\\u2067\\u2068\\u2069'"},
+        // Invisible: the byte-order mark, a zero-width space, the tags that can spell hidden text.
+        {"\xEF\xBB\xBF" "x\xE2\x80\x8By", "'\\ufeffx\\u200by'"},
+        {"\xF3\xA0\x80\x81\xF3\xA0\x81\x81\xF3\xA0\x81\xBF", "'\\U000e0001\\U000e0041\\U000e007f'"},
+        // Characters next to them are shown as they are.
+        {"\xD8\x9B\xE2\x80\x90\xE2\x80\xB0\xF0\x9F\x98\x80", "'\xD8\x9B\xE2\x80\x90\xE2\x80\xB0\xF0\x9F\x98\x80'"},
         {"", "''"},
     };
     for (const auto& c : cases)

@@ -1,11 +1,17 @@
 // The browser version end to end in Debian's Chromium, driven by playwright-core. A session types
-// key scripts into the page with the script's waits in real time; after each step the canvas
-// must equal, pixel for pixel, one of the headless program's screenshots of the same keys (taken
-// every 0.1 s over a second, so any phase of a blinking mark matches). The page is served from
-// 127.0.0.1 once and opened from file:// once. Also checked: the screen's whole-factor scaling as
-// the window changes; the keys the program uses are kept from the browser while it runs and no
-// longer after it ended; the tones are those of the headless tone log; "j" at the exit question
-// leaves the closing screen.
+// key scripts into the page with the script's waits in real time; after each step the program's
+// 640 x 480 canvas must equal, pixel for pixel, one of the headless program's screenshots of the
+// same keys (taken every 0.1 s over a second, so any phase of a blinking mark matches). The page is
+// served from 127.0.0.1 once and opened from file:// once. Also checked: the keys the program uses
+// are kept from the browser while it runs and no longer after it ended; the tones are those of the
+// headless tone log; "j" at the exit question leaves the closing screen; no console errors and no
+// request but the page itself (the favicon is the built icon, inside the page).
+// What is shown: at 1366 x 768, 600 x 400 and on a phone (390 x 844, touch, 3 device pixels to a
+// CSS pixel) the visible canvas is the largest 4:3 fit of the room beside the key bar, in device
+// pixels, and read back at the centre of every screen pixel it shows the headless screen (sharp
+// scaling may blend a pixel's edge, never its middle). On the phone a whole run is tapped on the
+// on-screen keys and gives the headless screens of the same keys; a key held down repeats; a tap
+// on the picture does nothing. The mute button survives a reload and silences the tunes.
 // New pages get their checks by adding their key scripts to the sessions below.
 //
 // Usage: node tests/web/web_test.mjs PAGE.html PATH_TO_TASTMOD
@@ -19,7 +25,7 @@ import { pathToFileURL } from 'node:url';
 
 const typed = '01101001 wait:3 10010110 wait:3';
 const bits = `1 wait:1 ${typed}`;
-const served = [
+const servedSteps = [
     { name: 'menu', keys: '' },
     { name: 'general notes (F1)', keys: 'F1 wait:2' },
     { name: 'menu after the notes', keys: 'x wait:2' },
@@ -47,6 +53,19 @@ const fromFile = [
     { name: 'menu', keys: '' },
     { name: 'ASK page with sixteen bits typed', keys: bits },
 ];
+// Tapped on the key bar: menu, 2, sixteen bits, cursor up, F12, Enter, f, s, Enter, j.
+const tapped = [
+    { name: 'menu', keys: '' },
+    { name: 'FSK page with sixteen bits tapped', keys: `2 wait:1 ${typed}` },
+    { name: 'FSK page with new signals (tapped cursor up)', keys: 'Up wait:3', clock: true },
+    { name: 'FSK page prepared for printing (tapped F12)', keys: 'F12 wait:1' },
+    { name: 'menu after the page (tapped Enter)', keys: 'Enter wait:1' },
+    { name: 'colour menu (tapped f)', keys: 'f wait:1' },
+    { name: 'menu in black on white (tapped s)', keys: 's wait:1' },
+    { name: 'exit question (tapped Enter)', keys: 'Enter wait:1' },
+    { name: 'closing screen (tapped j)', keys: 'j wait:2', closing: true },
+];
+const phone = { viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true, deviceScaleFactor: 3 };
 
 const ticksPerSecond = 18.2065;
 const keyNames = {
@@ -156,10 +175,15 @@ async function expectCanvas(page, pictures, what, label) {
     return best;
 }
 
-async function type(page, keys) {
+// Types the keys, or taps them on the page's key bar (each character of a token a tap).
+async function type(page, keys, tap) {
+    const button = (name) => page.locator(`#keybar button[data-key="${name}"]`);
     for (const token of keys) {
         if (token.startsWith('wait:'))
             await page.waitForTimeout(Number(token.slice(5)) * 1000);
+        else if (tap)
+            for (const name of keyNames[token] ? [token] : [...token])
+                await button(name).tap();
         else if (keyNames[token])
             await page.keyboard.press(keyNames[token]);
         else
@@ -172,9 +196,18 @@ const secondsSinceMidnight = (page) => page.evaluate(() => {
     return d.getHours() * 3600 + d.getMinutes() * 60 + d.getSeconds() + d.getMilliseconds() / 1000;
 });
 
-async function runSession(browser, url, steps, label, { scaling = false } = {}) {
-    const page = await browser.newPage({ viewport: { width: 1400, height: 1100 } });
+// Every session's page must load without an error, a failed request or a request but the page.
+function watch(page, label, url) {
     page.on('pageerror', (e) => fail(`${label}: error in the page: ${e.message}`));
+    page.on('console', (m) => m.type() === 'error' && fail(`${label}: console error: ${m.text()}`));
+    page.on('requestfailed', (r) => fail(`${label}: request failed: ${r.url()}`));
+    page.on('request', (r) => r.url() !== url && fail(`${label}: the page asked for ${r.url()}`));
+}
+
+async function runSession(browser, url, steps, label, { layouts = [], context = {}, tap = false } = {}) {
+    const browserContext = await browser.newContext({ viewport: { width: 1400, height: 1100 }, ...context });
+    const page = await browserContext.newPage();
+    watch(page, label, url);
     // What the page did with each key, and every tone it started.
     await page.addInitScript(() => {
         window.tastmodTestKeys = [];
@@ -193,8 +226,7 @@ async function runSession(browser, url, steps, label, { scaling = false } = {}) 
         };
     });
     await page.goto(url);
-    if (scaling)
-        await checkScaling(page, label);
+    await checkPageBasics(page, label);
     // The headless clock starts a little before the page's, so the headless run can always wait
     // until the tick at which the browser took its random seed.
     const startOfDay = (Math.floor(await secondsSinceMidnight(page)) - 2 + 86400) % 86400;
@@ -204,7 +236,7 @@ async function runSession(browser, url, steps, label, { scaling = false } = {}) 
         const what = `${label}: ${step.name}`;
         const keys = tokens(step.keys);
         const tick = step.clock ? Math.floor((await secondsSinceMidnight(page)) * ticksPerSecond) : 0;
-        await type(page, keys);
+        await type(page, keys, tap);
         if (step.closing) {
             const all = [...script, ...keys];
             tones = headless(all, startOfDay, path.join(work, `${label}-${n}`)).tones;
@@ -225,27 +257,166 @@ async function runSession(browser, url, steps, label, { scaling = false } = {}) 
         const pictures = [...new Set(candidates.flatMap((c) => c.ref.pictures))];
         const best = await expectCanvas(page, pictures, what, `${label}-${n}`);
         script = (candidates.find((c) => c.ref.pictures.includes(pictures[best.index])) ?? candidates[0]).keysThen;
+        if (n === 0)
+            for (const size of layouts)
+                await checkLayout(page, `${label}, ${size ? `${size.width} x ${size.height}` : 'as opened'}`, pictures, size);
+        else if (tap)
+            await checkShown(page, `${what}, as shown`, pictures);
     }
     if (tones)
         await checkTones(page, tones, label);
     await checkKeysKept(page, label, steps.some((s) => s.closing));
-    await page.close();
+    await browserContext.close();
 }
 
-// The screen is shown at the largest whole factor that fits beside the page's two text lines, and
-// fits again when the window changes.
-async function checkScaling(page, label) {
-    const sizes = [[1400, 1100, 2], [2100, 1600, 3], [700, 560, 1], [1400, 1100, 2]];
-    const wrong = [];
-    for (const [width, height, factor] of sizes) {
-        await page.setViewportSize({ width, height });
-        await page.waitForTimeout(100);
-        const shown = await page.evaluate(() => [Module.canvas.clientWidth, Module.canvas.clientHeight]);
-        if (shown[0] !== 640 * factor || shown[1] !== 480 * factor)
-            wrong.push(`${width} x ${height}: ${shown.join(' x ')}, not ${640 * factor} x ${480 * factor}`);
+// The visible canvas (#screen) read back in device pixels: at the centre of every screen pixel it
+// shows one of the pictures. Sharp scaling enlarges by k, the whole factor at or just above the
+// fit, with nearest neighbour and draws that smoothed to the exact size, so a screen pixel is a crisp
+// block whose edge blends over at most one device pixel; where the sampled device pixel's centre
+// lies past the crisp part of its block, the neighbours may show by as much as the filter weights
+// there allow, give or take 0.1 (Skia's filter weights are coarse) and two levels of rounding. At
+// a whole factor every pixel is exact.
+function shownDifference(page, pictures) {
+    return page.evaluate(async (pictures) => {
+        const view = document.getElementById('screen');
+        const w = view.width, h = view.height;
+        const out = view.getContext('2d').getImageData(0, 0, w, h).data;
+        const k = Math.max(1, Math.ceil(w / 640), Math.ceil(h / 480));
+        const exact = w === 640 * k && h === 480 * k;
+        const crisp = (k - 1) / (2 * k);
+        const weight = (o, s, size, screenSize) =>
+            Math.min(1, Math.max(0, (Math.abs((o + 0.5) * screenSize / size - (s + 0.5)) - crisp) * k) + 0.1);
+        let closest = null;
+        for (const png of pictures) {
+            const bytes = Uint8Array.from(atob(png), (c) => c.charCodeAt(0));
+            const image = await createImageBitmap(new Blob([bytes], { type: 'image/png' }),
+                                                  { colorSpaceConversion: 'none', premultiplyAlpha: 'none' });
+            const canvas = new OffscreenCanvas(640, 480);
+            canvas.getContext('2d').drawImage(image, 0, 0);
+            const src = canvas.getContext('2d').getImageData(0, 0, 640, 480).data;
+            let problem = null;
+            for (let sy = 0; sy < 480 && !problem; ++sy) {
+                const oy = Math.floor((2 * sy + 1) * h / 960), wy = exact ? 0 : weight(oy, sy, h, 480);
+                for (let sx = 0; sx < 640 && !problem; ++sx) {
+                    const ox = Math.floor((2 * sx + 1) * w / 1280), wx = exact ? 0 : weight(ox, sx, w, 640);
+                    const blend = 1 - (1 - wx) * (1 - wy);
+                    const p = (sy * 640 + sx) * 4, q = (oy * w + ox) * 4;
+                    for (let c = 0; c < 3; ++c) {
+                        let spread = 0;
+                        for (let ny = Math.max(0, sy - 1); ny <= Math.min(479, sy + 1); ++ny)
+                            for (let nx = Math.max(0, sx - 1); nx <= Math.min(639, sx + 1); ++nx)
+                                spread = Math.max(spread, Math.abs(src[(ny * 640 + nx) * 4 + c] - src[p + c]));
+                        if (Math.abs(out[q + c] - src[p + c]) > (exact ? 0 : blend * spread + 2)) {
+                            problem = `at the centre of screen pixel (${sx}, ${sy}), device pixel (${ox}, ${oy}) of ${w} x ${h}: ` +
+                                `${[out[q], out[q + 1], out[q + 2]]}, the screen has ${[src[p], src[p + 1], src[p + 2]]}`;
+                            break;
+                        }
+                    }
+                }
+            }
+            if (!problem)
+                return null;
+            closest ??= problem;
+        }
+        return closest;
+    }, pictures);
+}
+
+async function checkShown(page, what, pictures) {
+    let problem;
+    for (let attempt = 0; attempt < 3; ++attempt) {
+        problem = await shownDifference(page, pictures);
+        if (!problem)
+            return pass(`${what}: read back in device pixels, each screen pixel's centre is the headless one`);
+        await page.waitForTimeout(200);
     }
-    wrong.length ? fail(`${label}: screen size in the window: ${wrong.join('; ')}`)
-                 : pass(`${label}: the screen fits the window at the largest whole factor, also after a resize`);
+    fail(`${what}: ${problem}`);
+}
+
+// The visible canvas is the largest 4:3 rectangle of device pixels that fits the room the key bar
+// leaves (#stage), centred across, nothing cut off or scrolled; on a touch screen the key bar is
+// shown, elsewhere it waits for its toggle; upright on a phone one line suggests turning it.
+async function checkLayout(page, what, pictures, size) {
+    if (size) {
+        await page.setViewportSize(size);
+        await page.waitForTimeout(200);
+    }
+    const got = await page.evaluate(() => {
+        const view = document.getElementById('screen'), stage = document.getElementById('stage');
+        const box = view.getBoundingClientRect(), room = stage.getBoundingClientRect();
+        const bar = document.getElementById('keybar');
+        return {
+            ratio: devicePixelRatio, store: [view.width, view.height], box: [box.x, box.y, box.width, box.height],
+            room: [room.x, room.y, room.width, room.height], viewport: [innerWidth, innerHeight],
+            scroll: [document.scrollingElement.scrollWidth, document.scrollingElement.scrollHeight],
+            coarse: matchMedia('(pointer: coarse)').matches, bar: !bar.hidden,
+            keys: [...bar.querySelectorAll('button')].map((b) => {
+                const r = b.getBoundingClientRect();
+                return { key: b.dataset.key, label: b.getAttribute('aria-label'), w: r.width, h: r.height };
+            }),
+            turn: !document.getElementById('turn').hidden,
+        };
+    });
+    const problems = [];
+    const [rw, rh] = [Math.floor(got.room[2] * got.ratio), Math.floor(got.room[3] * got.ratio)];
+    const want = rw * 480 <= rh * 640 ? [rw, Math.floor((rw * 960 + 640) / 1280)] : [Math.floor((rh * 1280 + 480) / 960), rh];
+    if (got.store.join() !== want.join())
+        problems.push(`canvas ${got.store.join(' x ')} device pixels, the fit of ${rw} x ${rh} is ${want.join(' x ')}`);
+    const [x, y, w, h] = got.box;
+    if (Math.abs(w * got.ratio - want[0]) > 0.5 || Math.abs(h * got.ratio - want[1]) > 0.5)
+        problems.push(`shown at ${w} x ${h} CSS pixels, not ${want[0] / got.ratio} x ${want[1] / got.ratio}`);
+    if (Math.abs(x - got.room[0] - (got.room[2] - w) / 2) > 1)
+        problems.push(`not centred across: at x ${x} in ${got.room[0]}..${got.room[0] + got.room[2]}`);
+    if (x < 0 || y < 0 || x + w > got.viewport[0] + 0.5 || y + h > got.viewport[1] + 0.5)
+        problems.push(`cut off: ${got.box.join(', ')} in ${got.viewport.join(' x ')}`);
+    if (got.scroll[0] > got.viewport[0] || got.scroll[1] > got.viewport[1])
+        problems.push(`the page scrolls (${got.scroll.join(' x ')})`);
+    if (got.bar !== got.coarse)
+        problems.push(got.bar ? 'the key bar shows without a touch screen' : 'no key bar on a touch screen');
+    if (got.bar) {
+        const small = got.keys.filter((k) => k.w < 44 || k.h < 44 || !k.label);
+        if (small.length)
+            problems.push(`keys under 44 px or without a label: ${small.map((k) => k.key).join(' ')}`);
+        const names = got.keys.map((k) => k.key).sort().join(' ');
+        if (names !== '0 1 2 3 Enter F1 F12 F2 Up c f j n s w')
+            problems.push(`the key bar has ${names}`);
+        const across = got.viewport[0] > got.viewport[1];
+        if (!across && !got.turn)
+            problems.push('held upright, nothing suggests turning the phone');
+    }
+    problems.length ? fail(`${what}: ${problems.join('; ')}`)
+                    : pass(`${what}: the canvas is the 4:3 fit, ${want.join(' x ')} device pixels, nothing cut off`);
+    await checkShown(page, what, pictures);
+}
+
+// What the page is before any key: German, titled, its icon inside it, the sound hint showing.
+async function checkPageBasics(page, label) {
+    // The favicon is a copy of the icon the build draws (build/icons/48/tastmod.png); after a change
+    // of the icon it is made anew with: base64 -w0 build/icons/48/tastmod.png
+    const icon = fs.readFileSync(path.join(path.dirname(tastmod), 'icons', '48', 'tastmod.png')).toString('base64');
+    const got = await page.evaluate(async (icon) => {
+        const link = document.querySelector('link[rel="icon"]')?.href ?? '';
+        const pixels = async (url) => {
+            const image = await createImageBitmap(await (await fetch(url)).blob());
+            const canvas = new OffscreenCanvas(image.width, image.height);
+            canvas.getContext('2d').drawImage(image, 0, 0);
+            return [image.width, image.height, ...canvas.getContext('2d').getImageData(0, 0, image.width, image.height).data].join();
+        };
+        return {
+            lang: document.documentElement.lang, title: document.title, dataUri: link.startsWith('data:image/png;base64,'),
+            sameIcon: link.startsWith('data:') && await pixels(link) === await pixels(`data:image/png;base64,${icon}`),
+            sound: !document.getElementById('sound').hidden,
+        };
+    }, icon);
+    const problems = [];
+    if (got.lang !== 'de' || !got.title.startsWith('Tastmod'))
+        problems.push(`lang "${got.lang}", title "${got.title}"`);
+    if (!got.dataUri || !got.sameIcon)
+        problems.push('the favicon is not the built icon as a data: URI');
+    if (!got.sound)
+        problems.push('no hint that sound starts with the first key');
+    problems.length ? fail(`${label}: page: ${problems.join('; ')}`)
+                    : pass(`${label}: German, titled, the favicon is the built icon, the sound hint shows`);
 }
 
 async function checkClosing(page, what) {
@@ -300,6 +471,8 @@ async function checkTones(page, toneLog, label) {
 // browser's again.
 async function checkKeysKept(page, label, ended) {
     const during = await page.evaluate(() => window.tastmodTestKeys);
+    const hint = await page.evaluate(() => !document.getElementById('sound').hidden);
+    hint ? fail(`${label}: the sound hint is still there after the keys`) : pass(`${label}: the sound hint went with the first key`);
     const notKept = during.filter(([, kept]) => !kept).map(([key]) => key);
     notKept.length ? fail(`${label}: keys that reached the browser as well: ${notKept.join(' ')}`)
                    : pass(`${label}: all ${during.length} keys typed went to the program only`);
@@ -309,6 +482,65 @@ async function checkKeysKept(page, label, ended) {
     const [key, kept] = (await page.evaluate(() => window.tastmodTestKeys)).at(-1);
     key === 'F1' && !kept ? pass(`${label}: after the end F1 is the browser's again`)
                           : fail(`${label}: after the end ${key} was still kept from the browser`);
+}
+
+// A tap on the picture delivers nothing; a key of the bar held down repeats as the keyboard does,
+// every repeat kept from the browser.
+async function checkTouchAndHold(browser, url) {
+    const context = await browser.newContext(phone);
+    const page = await context.newPage();
+    watch(page, 'touch', url);
+    await page.addInitScript(() => {
+        window.tastmodTestKeys = [];
+        window.addEventListener('keydown', (e) => window.tastmodTestKeys.push([e.key, e.defaultPrevented]));
+    });
+    await page.goto(url);
+    await page.waitForTimeout(1000);
+    await page.locator('#screen').tap();
+    await page.locator('#screen').tap({ position: { x: 10, y: 10 } });
+    await page.waitForTimeout(500);
+    const afterTaps = await page.evaluate(() => window.tastmodTestKeys.length);
+    afterTaps === 0 ? pass('touch: taps on the picture deliver no key')
+                    : fail(`touch: taps on the picture delivered ${afterTaps} keys`);
+    // Held for 1.5 s with the pointer (touch has no hold in playwright): the first press, then
+    // repeats after half a second at the keyboard's pace.
+    const box = await page.locator('#keybar button[data-key="Up"]').boundingBox();
+    await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+    await page.mouse.down();
+    await page.waitForTimeout(1500);
+    await page.mouse.up();
+    await page.waitForTimeout(300);
+    const keys = await page.evaluate(() => window.tastmodTestKeys);
+    const ups = keys.filter(([key]) => key === 'ArrowUp');
+    ups.length >= 10 && ups.length === keys.length && ups.every(([, kept]) => kept)
+        ? pass(`touch: cursor up held on the key bar repeats (${ups.length} presses, all kept from the browser)`)
+        : fail(`touch: cursor up held gave ${JSON.stringify(keys)}`);
+    await context.close();
+}
+
+// The mute button's state survives a reload, and muted the farewell tune plays no tone.
+async function checkMute(browser, url) {
+    const context = await browser.newContext({ viewport: { width: 1366, height: 768 } });
+    const page = await context.newPage();
+    watch(page, 'mute', url);
+    await page.addInitScript(() => {
+        window.tastmodTestTones = 0;
+        const { start } = OscillatorNode.prototype;
+        OscillatorNode.prototype.start = function () {
+            window.tastmodTestTones++;
+            return start.apply(this, arguments);
+        };
+    });
+    await page.goto(url);
+    await page.locator('#mute').click();
+    await page.reload();
+    const pressed = await page.locator('#mute').getAttribute('aria-pressed');
+    await page.waitForTimeout(1000);
+    await type(page, tokens('Enter wait:1 j wait:2'));
+    const tones = await page.evaluate(() => window.tastmodTestTones);
+    pressed === 'true' && tones === 0 ? pass('mute: the button is still pressed after a reload, and the tune is silent')
+                                      : fail(`mute: after a reload aria-pressed is ${pressed}, ${tones} tones played`);
+    await context.close();
 }
 
 const html = fs.readFileSync(pagePath);
@@ -324,8 +556,13 @@ const browser = await chromium.launch({
            '--disable-component-update', '--disable-sync'],
 });
 try {
-    await runSession(browser, `http://127.0.0.1:${server.address().port}/`, served, 'served');
-    await runSession(browser, pathToFileURL(path.resolve(pagePath)).href, fromFile, 'file', { scaling: true });
+    const served = `http://127.0.0.1:${server.address().port}/`;
+    await runSession(browser, pathToFileURL(path.resolve(pagePath)).href, fromFile, 'file',
+                     { layouts: [{ width: 1366, height: 768 }, { width: 600, height: 400 }] });
+    await runSession(browser, served, tapped, 'phone', { context: phone, tap: true, layouts: [null] });
+    await checkTouchAndHold(browser, served);
+    await checkMute(browser, served);
+    await runSession(browser, served, servedSteps, 'served');
 } catch (e) {
     fail(`the session broke off: ${e.stack || e}`);
 } finally {

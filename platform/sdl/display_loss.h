@@ -1,0 +1,10 @@
+#pragma once
+// When the X server goes away under the window (it stops, or its connection breaks), Xlib calls
+// its I/O error handler and, by default, prints two lines of its own and ends the program. After
+// this call the program says so in one line and ends with status 1 instead.
+namespace tastmod {
+
+// Call once the window is open (Xlib is loaded then). Does nothing when the display is not X.
+void reportDisplayLossInOneLine();
+
+} // namespace tastmod

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# The X server goes away under an open window: the program ends with status 1 and one line of its
+# own, not Xlib's two-line "fatal IO error" message.
+# Usage: bash display_loss_test.sh PATH_TO_TASTMOD
+# Needs: Xvfb, xdotool (Debian: xvfb xdotool).
+set -u
+
+tastmod=${1:?usage: display_loss_test.sh PATH_TO_TASTMOD}
+work=$(mktemp -d)
+app_pid=
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# shellcheck source=tests/window/xvfb.sh
+. "$here/xvfb.sh"
+
+cleanup() {
+    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
+    stop_xvfb
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+for tool in Xvfb xdotool; do
+    command -v "$tool" >/dev/null || { echo "FAIL: $tool not found (Debian packages: xvfb xdotool)"; exit 1; }
+done
+start_xvfb 800x600 2>"$work/xvfb.log" || { echo "FAIL: could not start Xvfb ($(cat "$work/xvfb.log"))"; exit 1; }
+
+timeout 30 "$tastmod" --mute --scale 1 2>"$work/err" &
+app_pid=$!
+# The window is open once X knows it; then the server goes.
+for _ in $(seq 100); do
+    xdotool search --name '^Tastmod$' >/dev/null 2>&1 && break
+    sleep 0.1
+done
+xdotool search --name '^Tastmod$' >/dev/null 2>&1 || { echo "FAIL: the window did not open"; exit 1; }
+stop_xvfb
+wait "$app_pid"
+status=$?
+app_pid=
+
+lines=$(grep -c . "$work/err")
+if [ "$status" -eq 1 ] && [ "$lines" -eq 1 ] && grep -q '^tastmod: ' "$work/err"; then
+    echo "PASS: the display went away: status 1, one line: $(cat "$work/err")"
+else
+    echo "FAIL: the display went away: status $status, $lines lines:"
+    cat "$work/err"
+    exit 1
+fi
