@@ -13,7 +13,7 @@
 namespace tastmod {
 namespace {
 
-// Menu, page 3, sixteen bits, then `renewals` presses of cursor up a second apart; the run ends
+// Menu, the QPSK page, sixteen bits, then `renewals` presses of cursor up a second apart; the run ends
 // with the script, and the PNG shows the page.
 std::string qpskScript(int renewals)
 {

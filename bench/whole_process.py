@@ -1,6 +1,7 @@
 #!/usr/bin/python3
-"""Whole-process figures: CPU time of start-up, headless runs and figures, and a paired run
-against the numpy + matplotlib peer (bench/oscillograms_peer.py) drawing the same oscillograms.
+"""Whole-process figures: CPU time of start-up, headless runs and figures, and paired runs
+against the numpy + matplotlib peers: bench/oscillograms_peer.py draws the same oscillograms as a
+figure, bench/sheet_peer.py the same worksheet of 10 exercises and their 10 keys into a PDF.
 
     bench/whole_process.py [BUILD_DIR] [--rounds N]
 
@@ -69,6 +70,22 @@ def main():
             theirs.append(run([sys.executable, peer, page, png] + SIGNALS.split(","))[0])
         a, b = statistics.median(ours), statistics.median(theirs)
         print("| %s page, three oscillograms, keys to PNG | %.1f ms | %.0f ms | 1/%.0f |" % (page, a, b, b / a))
+
+    # A worksheet: 10 ASK exercises and their 10 keys, 20 A4 pages, ours at 300 dpi.
+    pdf = os.path.join(out, "sheet.pdf")
+    sheet_peer = os.path.join(HERE, "sheet_peer.py")
+    rounds = max(3, args.rounds // 6)
+    ours, theirs = [], []
+    for _ in range(rounds):
+        ours.append(run([tastmod, "sheet", "ask", "--count", "10", "--start-time", "10:00:00", "-o", pdf]))
+        theirs.append(run([sys.executable, sheet_peer, pdf, "10"]))
+    print()
+    print("| paired, %d rounds | tastmod sheet | numpy + matplotlib (PdfPages) | ratio |" % rounds)
+    print("|---|---|---|---|")
+    for name, index in (("wall time", 0), ("CPU", 1)):
+        a = statistics.median(r[index] for r in ours)
+        b = statistics.median(r[index] for r in theirs)
+        print("| 10 exercises + 10 keys, %s | %.0f ms | %.0f ms | 1/%.1f |" % (name, a, b, b / a))
 
 
 if __name__ == "__main__":

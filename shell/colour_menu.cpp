@@ -35,7 +35,7 @@ void Shell::colourMenu()
 {
     layout::fill(sys, layout::lowerBox, s.colour(colBackground));
     s.drawKitLines(colourMenuLines);
-    sys.drawLine(0, 463, 639, 463, s.colour(colForeground));
+    layout::drawBottomBarLine(sys, s.colour(colForeground));
 
     std::string key;
     while (key.empty())

@@ -29,12 +29,12 @@ void Shell::showGeneralNotes()
 
 void Shell::closeNotesScreen()
 {
-    sys.kitTextAt(5, 466, s.colour(colHighlight), 31, 0, "-> Weiter mit beliebiger Taste !");
+    sys.kitTextAt(5, layout::bottomBarTextY, s.colour(colHighlight), 31, 0, "-> Weiter mit beliebiger Taste !");
     while (sys.readKey().empty()) {
     }
     layout::fill(sys, layout::lowerBox, s.colour(colBackground));
     // Only the closing line goes; the product line from x 222 on stays.
-    sys.fillBox(1, 464, 200, 478, s.colour(colBar));
+    layout::fill(sys, layout::closingLineField, s.colour(colBar));
 }
 
 } // namespace tastmod

@@ -54,12 +54,12 @@ void Shell::drawScreenFrame()
 {
     sys.drawBox(0, 0, 639, 479, s.colour(colForeground));
     sys.drawLine(0, 16, 639, 16, s.colour(colForeground));
-    sys.drawLine(0, 463, 639, 463, s.colour(colForeground));
+    layout::drawBottomBarLine(sys, s.colour(colForeground));
 }
 
 void Shell::drawProductLine()
 {
-    sys.kitTextAt(222, 466, colProductLine, 31, 1, "ein »Kavelin\x0d" "« -Programm"_cp);
+    sys.kitTextAt(222, layout::bottomBarTextY, colProductLine, 31, 1, "ein »Kavelin\x0d" "« -Programm"_cp);
 }
 
 void Shell::drawMenuScreen()

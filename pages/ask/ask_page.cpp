@@ -9,7 +9,7 @@ using enum ColourRole;
 namespace {
 
 // The ASK page has row C and the zero line of the DCF77 curve below the rows of A and B.
-constexpr float askGridLines[] = {399, 427};
+constexpr float askGridLines[] = {signal_area::rowC.lowY, signal_area::curveZeroDcf77};
 
 } // namespace
 

@@ -1,6 +1,6 @@
 #pragma once
-// Demonstration page 1: on-off keying of signal A, binary ASK of signal B and the DCF77 time
-// signal driven by signal C, which takes its bits alternately from A and B.
+// The ASK page, menu choice 1: on-off keying of signal A, binary ASK of signal B and the DCF77
+// time signal driven by signal C, which takes its bits alternately from A and B.
 #include "shell/demo_page.h"
 #include "pages/framework/page_framework.h"
 

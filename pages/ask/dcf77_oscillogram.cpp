@@ -16,7 +16,7 @@ namespace {
 using signal_area::cellWidth;
 using signal_area::firstCellX;
 
-constexpr float zeroY = 427;
+constexpr float zeroY = signal_area::curveZeroDcf77;
 
 } // namespace
 

@@ -22,8 +22,8 @@ constexpr KitLine oscillogramsLabel{5, 207, colForeground, 35, 1, "Oszillogramme
 constexpr KitLine explanationsLabel{462, 207, colForeground, 35, 1, "Erläuterungen:"_cp};
 
 constexpr std::array<KitLine, 2> keyHints{{
-    {5, 466, colBarText, 31, 1, "Neue PCM-Signale mit"},
-    {200, 466, colBarText, 31, 1, "Drucken = F12 + »PRINT SCREEN«"_cp},
+    {5, layout::bottomBarTextY, colBarText, 31, 1, "Neue PCM-Signale mit"},
+    {200, layout::bottomBarTextY, colBarText, 31, 1, "Drucken = F12 + »PRINT SCREEN«"_cp},
 }};
 
 // The cursor-up key symbol: the arrow inside the key-cap outline.
@@ -57,7 +57,7 @@ void PageFramework::drawPageFrame()
 void PageFramework::drawSectionLabels()
 {
     s.drawKitLine(circuitsLabel);
-    // Page 2 has its V.23 table up there instead of phasor diagrams.
+    // The FSK page has its V.23 table up there instead of phasor diagrams.
     if (page().phasorsLabel)
         s.drawKitLine(phasorsLabel);
     s.drawKitLine(oscillogramsLabel);
@@ -67,19 +67,19 @@ void PageFramework::drawSectionLabels()
 void PageFramework::pageKeyLoop()
 {
     // The entry prompt gives way to the key hints; the "<┘=Menü" field stays.
-    sys.fillBox(1, 464, 484, 478, s.colour(colBackground));
+    layout::fill(sys, layout::keyHintsField, s.colour(colBackground));
     s.drawKitLines(keyHints);
-    sys.drawLine(180, 464, 180, 478, s.colour(colForeground));
+    layout::drawBottomBarDivider(sys, 180, s.colour(colForeground));
     // The symbol is hidden whenever the loop looks for a key, so a key ends the page within a second.
     for (;;) {
         if (sys.keyWaiting())
             return;
         sys.waitSeconds(0.5);
-        sys.kitTextAt(158, 468, s.colour(colBarText), 31, 1, upArrow);
-        sys.kitTextAt(156, 466, s.colour(colBarText), 31, 1, keyCap);
+        sys.kitTextAt(158, layout::bottomBarTextY + 2, s.colour(colBarText), 31, 1, upArrow);
+        sys.kitTextAt(156, layout::bottomBarTextY, s.colour(colBarText), 31, 1, keyCap);
         sys.waitSeconds(0.5);
-        sys.kitTextAt(158, 468, s.colour(colBackground), 31, 1, upArrow);
-        sys.kitTextAt(156, 466, s.colour(colBackground), 31, 1, keyCap);
+        sys.kitTextAt(158, layout::bottomBarTextY + 2, s.colour(colBackground), 31, 1, upArrow);
+        sys.kitTextAt(156, layout::bottomBarTextY, s.colour(colBackground), 31, 1, keyCap);
         // A press that came before the first page's handlers were installed runs now.
         sys.setKeyTrapHandler(KeyTrap::NewSignals, [this] { onNewSignalsKey(); });
         sys.setKeyTrapHandler(KeyTrap::F12, [this] { shell_.onPrintKey(); });
@@ -98,8 +98,6 @@ void PageFramework::endPage()
     pageKeyLoop();
     // The key that ended the loop and everything typed ahead with it are thrown away, so none of
     // them acts in the menu.
-    while (!sys.keyWaiting()) {
-    }
     while (!sys.readKey().empty()) {
     }
     sys.keyTrapOff(KeyTrap::NewSignals);

@@ -2,6 +2,7 @@
 // in its cell while the channel letter blinks in the bottom bar; "0" gives a 0, every other key a 1,
 // and Enter leaves the page for the menu at once.
 #include "pages/framework/page_framework.h"
+#include "shell/screen_layout.h"
 
 #include <array>
 
@@ -13,20 +14,20 @@ namespace {
 
 // The four blanks before the full stop leave room for the blinking channel letter at x 360.
 constexpr std::array<KitLine, 2> promptLines{{
-    {5, 466, colBarText, 31, 1, "Wählen Sie 8 Bit je 0 oder 1 als PCM-Signal für Kanal    ."_cp},
-    {490, 466, colBarText, 31, 1, "<┘=Menü"_cp},
+    {5, layout::bottomBarTextY, colBarText, 31, 1, "Wählen Sie 8 Bit je 0 oder 1 als PCM-Signal für Kanal    ."_cp},
+    {490, layout::bottomBarTextY, colBarText, 31, 1, "<┘=Menü"_cp},
 }};
 
 constexpr float channelLetterX = 360;
-constexpr float channelLetterY = 466;
+constexpr float channelLetterY = layout::bottomBarTextY;
 
 } // namespace
 
 void PageFramework::drawEntryPrompt()
 {
     s.drawKitLines(promptLines);
-    sys.drawLine(485, 464, 485, 478, s.colour(colForeground));
-    sys.drawLine(552, 464, 552, 478, s.colour(colForeground));
+    layout::drawBottomBarDivider(sys, 485, s.colour(colForeground));
+    layout::drawBottomBarDivider(sys, 552, s.colour(colForeground));
 }
 
 void PageFramework::enterPcmA()

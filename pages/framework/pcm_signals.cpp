@@ -1,6 +1,7 @@
 // Random PCM signals for the new-signals key: the signal area is wiped and both rows are drawn
 // again bit by bit, A before B, from one reseed of the generator.
 #include "pages/framework/page_framework.h"
+#include "shell/screen_layout.h"
 
 namespace tastmod {
 
@@ -16,8 +17,7 @@ void PageFramework::randomBit()
 void PageFramework::newRandomSignals()
 {
     // Bit rows and curves go; the captions right of x 450 and the time-mark strip below stay.
-    const auto& wipe = signal_area::wipeBox;
-    sys.fillBox(wipe.x1, wipe.y1, wipe.x2, wipe.y2, s.colour(colBackground));
+    layout::fill(sys, signal_area::wipeBox, s.colour(colBackground));
     drawPcmGrid();
     sys.setColours(s.colour(colSignalA));
     setRowA();

@@ -6,6 +6,8 @@
 //   y 227..247   bits of A          y 277   zero line of A's curve
 //   y 301..321   bits of B          y 352   zero line of B's curve
 //   y 379..399   bits of C (ASK)    y 392   zero line of the QPSK curve, y 427 of the DCF77 curve
+#include "shell/screen_layout.h"
+
 namespace tastmod::signal_area {
 
 inline constexpr float firstCellX = 15;
@@ -25,11 +27,12 @@ inline constexpr RowPlace rowC{379, 399, 401};
 inline constexpr float curveZeroA = 277;
 inline constexpr float curveZeroB = 352;
 
+// The zero lines of the curves below row B: the QPSK page's and the ASK page's DCF77 curve.
+inline constexpr float curveZeroQpsk = 392;
+inline constexpr float curveZeroDcf77 = 427;
+
 // A renewal wipes this box: bit rows and curves go, the captions right of x 450 stay.
-struct Box {
-    float x1, y1, x2, y2;
-};
-inline constexpr Box wipeBox{1, 218, 450, 440};
+inline constexpr layout::Box wipeBox{1, 218, 450, 440};
 
 // The carrier of a cell is set every 0.1 pixel from t = 0 while t <= 54, t accumulating in single
 // precision: 541 points, the last at t = 53.9997.

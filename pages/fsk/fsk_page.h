@@ -1,7 +1,7 @@
 #pragma once
-// Demonstration page 2: frequency shift keying by the example of the V.23 modem. Signal A keys
-// the forward channel, signal B the back channel, each through a VCO, so the phase runs on across
-// every bit border (continuous-phase FSK). The upper right quadrant holds the V.23 frequency table.
+// The FSK page, menu choice 2: frequency shift keying by the example of the V.23 modem. Signal A
+// keys the forward channel, signal B the back channel, each through a VCO, so the phase runs on
+// across every bit border (continuous-phase FSK). The upper right quadrant holds the V.23 table.
 #include "shell/demo_page.h"
 #include "pages/framework/page_framework.h"
 

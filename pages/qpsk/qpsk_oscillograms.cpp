@@ -21,7 +21,7 @@ using signal_area::cellWidth;
 
 constexpr float pskZeroA = signal_area::curveZeroA;
 constexpr float pskZeroB = signal_area::curveZeroB;
-constexpr float qpskZero = 392;
+constexpr float qpskZero = signal_area::curveZeroQpsk;
 constexpr float pskAmplitude = 12;
 constexpr float qpskAmplitude = 17;
 constexpr float periodPixels = 18;

@@ -11,7 +11,7 @@ using enum ColourRole;
 namespace {
 
 // The zero line of the QPSK curve below the rows of L and R.
-constexpr float qpskGridLines[] = {392};
+constexpr float qpskGridLines[] = {signal_area::curveZeroQpsk};
 
 // The entry names the two channels beside their rows.
 constexpr std::array<KitLine, 2> captionChannelL{{

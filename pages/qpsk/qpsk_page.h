@@ -1,7 +1,7 @@
 #pragma once
-// Demonstration page 3: QPSK as used by ADR, DAB, NICAM and WLAN. Signal A (channel L) keys the
-// phase of the I branch, signal B (channel R) that of the Q branch, and the adder's sum is the QPSK
-// signal, whose four phases the bit pairs choose.
+// The QPSK page, menu choice 3: QPSK as used by ADR, DAB, NICAM and WLAN. Signal A (channel L)
+// keys the phase of the I branch, signal B (channel R) that of the Q branch, and the adder's sum
+// is the QPSK signal, whose four phases the bit pairs choose.
 #include "shell/demo_page.h"
 #include "pages/framework/page_framework.h"
 

@@ -1,4 +1,4 @@
-// Page 1 end to end: from the menu key "1" through the entry of sixteen bits to the finished
+// The ASK page end to end: from the menu key "1" through the entry of sixteen bits to the finished
 // page, its renewal with cursor up, and back to the menu.
 #include "page_test_support.h"
 

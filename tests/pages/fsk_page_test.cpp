@@ -1,4 +1,4 @@
-// Page 2 end to end: from the menu key "2" through the entry of sixteen bits to the finished page,
+// The FSK page end to end: from the menu key "2" through the entry of sixteen bits to the finished page,
 // its renewal with cursor up, the state it shares with the ASK page, and back to the menu.
 #include "page_test_support.h"
 

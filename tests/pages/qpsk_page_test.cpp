@@ -1,4 +1,4 @@
-// Page 3 end to end: from the menu key "3" through the entry of channels L and R to the finished
+// The QPSK page end to end: from the menu key "3" through the entry of channels L and R to the finished
 // page with its three curves, the phase colours in every scheme, and the renewal with cursor up.
 #include "page_test_support.h"
 
