@@ -21,8 +21,8 @@ const char* const usageText =
     "Tastmod - the keying modulations ASK, FSK and QPSK, interactively\n"
     "\n"
     "usage:\n"
-    "  tastmod [--scale N] [--scaling sharp|whole] [--fullscreen] [--mute]\n"
-    "  tastmod --headless [--start-time HH:MM:SS] [--keys SCRIPT | --keys-file FILE]\n"
+    "  tastmod [--scale N] [--scaling sharp|whole] [--fullscreen] [--mute] [--pace PACE]\n"
+    "  tastmod --headless [--pace PACE] [--start-time HH:MM:SS] [--keys SCRIPT | --keys-file FILE]\n"
     "                     [--screenshot FILE] [--tone-log FILE]\n"
     "  tastmod --help | --version\n"
     "\n"
@@ -32,6 +32,9 @@ const char* const usageText =
     "  --scaling whole       the screen at the largest whole factor that fits, exact pixels\n"
     "  --fullscreen          start in full screen (Alt+Enter toggles)\n"
     "  --mute                no sound\n"
+    "window and headless:\n"
+    "  --pace PACE           how fast the curves grow: instant (default), fast, class, slow, or N\n"
+    "                        drawing steps a second (1 to 1000000); in the window Alt+P cycles\n"
     "headless (no window; a virtual clock that starts at --start-time, default 12:00:00):\n"
     "  --keys SCRIPT         whitespace-separated tokens: wait:S lets S seconds pass, shot:FILE writes\n"
     "                        the screen as PNG, Enter Esc Space Tab Backspace Up Down Left Right Home\n"
@@ -49,7 +52,7 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
 {
     CommandLine cl;
     bool headless = false, windowOption = false, help = false, version = false;
-    bool sawScale = false, sawScaling = false, sawStart = false;
+    bool sawScale = false, sawScaling = false, sawStart = false, sawPace = false;
 
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string arg = args[i];
@@ -124,6 +127,17 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
             }
             cl.wholeScaling = v == "whole";
             sawScaling = windowOption = true;
+        } else if (arg == "--pace") {
+            if (!once(sawPace) || !value(v))
+                return std::nullopt;
+            auto pace = Pace::parse(v);
+            if (!pace) {
+                error = "--pace takes instant, fast, class, slow or a whole number from 1 to 1000000, not " +
+                        quotedText(v);
+                return std::nullopt;
+            }
+            cl.pace = *pace;
+            sawPace = true;
         } else if (arg == "--start-time") {
             if (!once(sawStart) || !value(v))
                 return std::nullopt;

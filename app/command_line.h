@@ -1,8 +1,10 @@
 #pragma once
 // The command line:
-//   tastmod [--scale N] [--scaling sharp|whole] [--fullscreen] [--mute]
-//   tastmod --headless [--start-time HH:MM:SS] [--keys SCRIPT | --keys-file FILE] [--screenshot FILE] [--tone-log FILE]
+//   tastmod [--scale N] [--scaling sharp|whole] [--fullscreen] [--mute] [--pace PACE]
+//   tastmod --headless [--pace PACE] [--start-time HH:MM:SS] [--keys SCRIPT | --keys-file FILE] [--screenshot FILE] [--tone-log FILE]
 //   tastmod --help | --version
+#include "platform/pace.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +20,8 @@ struct CommandLine {
     bool wholeScaling = false;   // --scaling whole: whole factors only
     bool fullscreen = false;
     bool mute = false;
+    // window and headless
+    Pace pace;
     // headless
     double startOfDaySeconds = 12 * 3600.0;
     std::optional<std::string> keys;

@@ -1,5 +1,6 @@
 #include "app/figure_command.h"
 
+#include "app/command_options.h"
 #include "app/command_line.h"
 #include "app/figure_exercises.h"
 #include "app/figure_image.h"
@@ -38,32 +39,6 @@ const char* const figureUsageText =
 namespace {
 
 namespace fs = std::filesystem;
-
-double secondsSinceMidnightNow()
-{
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec;
-}
-
-template <typename Table>
-auto findByName(const Table& table, std::string_view name) -> const typename Table::value_type*
-{
-    for (const auto& entry : table)
-        if (entry.name == name)
-            return &entry;
-    return nullptr;
-}
-
-template <typename Table>
-std::string namesOf(const Table& table)
-{
-    std::string names;
-    for (const auto& entry : table)
-        names += (names.empty() ? "" : ", ") + std::string(entry.name);
-    return names;
-}
 
 } // namespace
 

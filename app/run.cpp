@@ -91,6 +91,7 @@ int runHeadless(const CommandLine& cl, std::ostream& err)
 
     Screen screen;
     HeadlessBackend backend(screen, std::move(*script), cl.startOfDaySeconds);
+    backend.pace() = cl.pace;
     int status = runProgram(screen, backend, err);
     if (status != 0)
         return status;
@@ -118,6 +119,7 @@ int runWindow(const CommandLine& cl, std::ostream& err)
     }
     if (!notice.empty())
         err << notice << std::endl;
+    backend->pace() = cl.pace;
     reportDisplayLossInOneLine();
     Screen screen;
     return runProgram(screen, *backend, err);

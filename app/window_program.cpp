@@ -41,6 +41,8 @@ std::vector<std::string> windowProgramArguments(const CommandLine& cl)
         args.push_back("--fullscreen");
     if (cl.mute)
         args.push_back("--mute");
+    if (!cl.pace.instant())
+        args.insert(args.end(), {"--pace", cl.pace.name()});
     return args;
 }
 

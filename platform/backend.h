@@ -2,6 +2,8 @@
 // What a backend does for the platform: it keeps time, delivers keys, shows the screen and plays
 // tones. All drawing happens in portable code on the in-memory Screen; a backend only shows it.
 // Backends: headless/ (virtual clock, scripted keys, screenshots) and sdl/ (a real window).
+#include "platform/pace.h"
+
 #include <cstdint>
 
 namespace tastmod {
@@ -61,6 +63,18 @@ public:
     // A square-wave tone of `hz` for `ticks` clock ticks, starting at program time `start`
     // (the platform's tone queue has worked out when it starts).
     virtual void playTone(double start, int hz, int ticks) = 0;
+
+    // How often a growing picture is worth showing: paced steps that fall due within this many
+    // seconds are drawn together. Headless 0 (every step at its own time, so a screenshot holds
+    // exactly the steps due by then); a window once a frame.
+    virtual double pictureInterval() { return 0; }
+
+    // The pace the user chose (instant unless told otherwise); the platform reads it at every
+    // paced step, so a backend may change it while the program runs.
+    Pace& pace() { return pace_; }
+
+private:
+    Pace pace_;
 };
 
 } // namespace tastmod

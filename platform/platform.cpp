@@ -26,14 +26,45 @@ void Platform::present()
     }
 }
 
+std::size_t Platform::pacedSteps(std::size_t wanted)
+{
+    for (;;) {
+        // Read anew every time: the window's shortcut may change the pace during a wait.
+        const Pace& pace = backend_.pace();
+        if (pace.instant()) {
+            pace_.restart();
+            return wanted;
+        }
+        if (std::size_t due = pace_.take(backend_.now(), pace.stepSeconds(), wanted))
+            return due;
+        present();
+        backend_.waitUntil(pace_.nextDue() + backend_.pictureInterval(), keyboard_);
+        runHandlers();
+    }
+}
+
+void Platform::setPixelsPaced(const float* xs, const float* ys, std::size_t count, const Screen::RunBox& box,
+                              int colour)
+{
+    for (std::size_t done = 0; done < count;) {
+        const std::size_t due = pacedSteps(count - done);
+        screen_.setRun(xs + done, ys + done, due, box, colour);
+        done += due;
+        // A handler that runs between two points finds the pen where setPixel would have left it.
+        pen_.moveTo(roundHalfEven(xs[done - 1]), roundHalfEven(ys[done - 1]));
+        drawn();
+    }
+}
+
 void Platform::emptyPoll()
 {
     // Two polls in a row that find nothing, with no wait and no drawing between them: the program
     // is busy-waiting for a key, so let the backend wait for input instead.
     if (idleStreak_) {
+        pace_.restart();
         present();
         backend_.idle(keyboard_);
-        keyboard_.runPendingHandlers();
+        runHandlers();
     }
     idleStreak_ = true;
 }
@@ -198,7 +229,7 @@ std::string Platform::readKey()
 {
     step();
     backend_.pumpInput(keyboard_);
-    keyboard_.runPendingHandlers();
+    runHandlers();
     if (!keyboard_.waiting())
         emptyPoll();
     return keyboard_.take();
@@ -208,7 +239,7 @@ bool Platform::keyWaiting()
 {
     step();
     backend_.pumpInput(keyboard_);
-    keyboard_.runPendingHandlers();
+    runHandlers();
     if (!keyboard_.waiting())
         emptyPoll();
     return keyboard_.waiting();
@@ -228,7 +259,7 @@ void Platform::setKeyTrapHandler(KeyTrap trap, std::function<void()> handler)
 {
     keyboard_.setHandler(trap, std::move(handler));
     // A press that waited for its handler runs it now.
-    keyboard_.runPendingHandlers();
+    runHandlers();
 }
 
 // --- Sound and time -------------------------------------------------------------------------
@@ -240,6 +271,7 @@ void Platform::playTone(int hz, int ticks)
         return;
     // A full queue holds the program up until the sounding tone makes room.
     while (tones_.queued(backend_.now()) >= ToneQueue::capacity) {
+        pace_.restart();
         present();
         backend_.waitUntil(tones_.nextSlotFree(backend_.now()), keyboard_);
     }
@@ -251,6 +283,8 @@ void Platform::waitSeconds(double seconds)
 {
     step();
     idleStreak_ = false;
+    // The wait is no drawing time: paced steps after it start a new schedule.
+    pace_.restart();
     int ticks = roundHalfEven(seconds * ticksPerSecond);
     double start = backend_.now();
     for (int i = 1; i <= ticks; ++i) {
@@ -259,7 +293,7 @@ void Platform::waitSeconds(double seconds)
         while (backend_.now() < tickEnd) {
             present();
             backend_.waitUntil(tickEnd, keyboard_);
-            handled = keyboard_.runPendingHandlers() || handled;
+            handled = runHandlers() || handled;
         }
         // A trap handler that ran during the wait ends it at this tick.
         if (handled)

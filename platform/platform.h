@@ -64,6 +64,8 @@ public:
     }
     // A run of points, as setPixel would set them one after the other, with one step boundary
     // before the run instead of one before each point (the oscillograms set 541 points a cell).
+    // Each point is a paced step: at a pace other than instant the run is set as its points fall
+    // due, with the waits between them step boundaries like any other.
     // `box` holds every point of the run (Screen::setRun); a caller that stops in the middle of a
     // run passes the points it has reached, with the same box.
     void setPixels(const float* xs, const float* ys, std::size_t count, const Screen::RunBox& box, int colour)
@@ -71,9 +73,22 @@ public:
         step();
         if (count == 0)
             return;
+        if (!backend_.pace().instant()) {
+            setPixelsPaced(xs, ys, count, box, colour);
+            return;
+        }
         screen_.setRun(xs, ys, count, box, colour);
         pen_.moveTo(roundHalfEven(xs[count - 1]), roundHalfEven(ys[count - 1]));
         drawn();
+    }
+    // One step of a signal's picture that is not a carrier point (a bit cell): at a pace other
+    // than instant it costs its time, before it is drawn. At instant it does nothing at all.
+    void pacedStep()
+    {
+        if (!backend_.pace().instant()) {
+            step();
+            pacedSteps(1);
+        }
     }
     // The pen: "U D L R G M B N TA C", and "C=" a colour role as its own command.
     void drawMacro(std::string_view commands);
@@ -121,9 +136,20 @@ private:
     {
         if (++stepsSincePump_ >= 64)
             pumpInput();
-        keyboard_.runPendingHandlers();
+        runHandlers();
     }
     void pumpInput();
+    // Runs the handlers of pending trapped keys; time they take is no drawing time of the pace.
+    bool runHandlers()
+    {
+        if (!keyboard_.runPendingHandlers())
+            return false;
+        pace_.restart();
+        return true;
+    }
+    // Waits until at least one of `wanted` paced steps is due; returns how many are due now.
+    std::size_t pacedSteps(std::size_t wanted);
+    void setPixelsPaced(const float* xs, const float* ys, std::size_t count, const Screen::RunBox& box, int colour);
     void drawn() { idleStreak_ = false; }
     void emptyPoll();
     void present();
@@ -136,6 +162,7 @@ private:
     TextGrid grid_;
     Kit kit_;
     ToneQueue tones_;
+    PaceSchedule pace_;
     int foreground_ = 15;
     std::uint32_t seed_ = 0x50000;
     bool idleStreak_ = false;

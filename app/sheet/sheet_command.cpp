@@ -1,5 +1,6 @@
 #include "app/sheet/sheet_command.h"
 
+#include "app/command_options.h"
 #include "app/figure_exercises.h"
 #include "app/figure_image.h"
 #include "app/figure_pages.h"
@@ -38,32 +39,6 @@ struct SheetRequest {
     std::string title{defaultSheetTitle};
     std::string output;
 };
-
-double secondsSinceMidnightNow()
-{
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec;
-}
-
-template <typename Table>
-auto findByName(const Table& table, std::string_view name) -> decltype(&*std::begin(table))
-{
-    for (const auto& entry : table)
-        if (entry.name == name)
-            return &entry;
-    return nullptr;
-}
-
-template <typename Table>
-std::string namesOf(const Table& table)
-{
-    std::string names;
-    for (const auto& entry : table)
-        names += (names.empty() ? "" : ", ") + std::string(entry.name);
-    return names;
-}
 
 // The pages a sheet can show: the demonstration pages, in the order of the menu.
 std::vector<FigurePage> sheetPages()

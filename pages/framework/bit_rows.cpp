@@ -44,6 +44,8 @@ void PageFramework::drawEmptyCell()
 
 void PageFramework::drawPcmBit0()
 {
+    // A bit cell is one paced step, the first thing of the cell, so it appears whole.
+    sys.pacedStep();
     if (!s.pictureParts.bits)
         return drawEmptyCell();
     // A "?" left by the entry prompt goes first, then the digit.
@@ -57,6 +59,7 @@ void PageFramework::drawPcmBit0()
 
 void PageFramework::drawPcmBit1()
 {
+    sys.pacedStep();
     if (!s.pictureParts.bits)
         return drawEmptyCell();
     sys.kitTextAt(s.labelX, s.labelY, s.colour(colBackground), 35, 1, "?");

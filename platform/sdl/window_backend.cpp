@@ -14,6 +14,7 @@
 #include "platform/sdl/sdl_display.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/sdl_picture.h"
+#include "platform/sdl/window_pace.h"
 #include "platform/sdl/sdl_scaler.h"
 
 #define SDL_MAIN_HANDLED
@@ -67,6 +68,9 @@ public:
     void idle(KeySink& sink) override;
     void present(const Screen& screen) override;
     void playTone(double start, int hz, int ticks) override;
+    // A growing curve is shown 30 times a second, not once a point: smooth to the eye, and a
+    // scaled window (each showing draws the whole picture anew) stays under a tenth of a core.
+    double pictureInterval() override { return 1.0 / 30; }
 
 private:
     bool handle(const SDL_Event& event, KeySink& sink);   // true when a key went to the sink
@@ -85,6 +89,7 @@ private:
     int windowedWidth_ = 0, windowedHeight_ = 0;   // the window's size outside full screen
     ArgbPicture picture_;
     std::unique_ptr<ToneOutput> tones_;
+    PaceShortcut paceShortcut_;
     std::uint16_t keyModifiers_ = 0;   // as of the last key event, for the text that follows it
 };
 
@@ -236,6 +241,8 @@ bool WindowBackend::handle(const SDL_Event& event, KeySink& sink)
                 toggleFullscreen();
             return false;
         }
+        if (paceShortcut_.keyDown(k.sym, k.mod, event.key.repeat != 0, pace(), window_, now()))
+            return false;
         // A held key sends repeated key-down events, and they repeat the key.
         if (auto key = keyForKeyDown(k.sym, k.mod)) {
             sink.keyPressed(*key);
@@ -266,6 +273,7 @@ bool WindowBackend::drainEvents(KeySink& sink)
     while (SDL_PollEvent(&event))
         key = handle(event, sink) || key;
     lastPump_ = now();
+    paceShortcut_.tick(window_, lastPump_);
     return key;
 }
 

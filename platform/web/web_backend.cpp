@@ -10,6 +10,7 @@
 #include "platform/platform.h"
 #include "platform/screen.h"
 #include "platform/web/web_keys.h"
+#include "platform/web/web_pace.h"
 
 #include <emscripten.h>
 #include <emscripten/html5.h>
@@ -166,6 +167,9 @@ void WebBackend::sleepMs(int ms)
 
 bool WebBackend::deliver(KeySink& sink)
 {
+    // The page's pace control may have been changed meanwhile.
+    if (auto chosen = paceChosenInPage(paceGeneration_))
+        pace() = *chosen;
     const bool any = !arrived_.empty();
     while (!arrived_.empty()) {
         const KeyPress key = arrived_.front();

@@ -23,6 +23,8 @@ public:
     void idle(KeySink& sink) override;
     void present(const Screen& screen) override;
     void playTone(double start, int hz, int ticks) override;
+    // A growing curve is shown once a frame, not once a point.
+    double pictureInterval() override { return 1.0 / 60; }
 
     // The program has ended: shows `closing` and tells the page.
     void programEnded(const Screen& closing);
@@ -40,6 +42,7 @@ private:
     double startCount_ = 0;       // milliseconds, the page's clock
     double startOfDay_ = 0;
     double lastYield_ = 0;
+    int paceGeneration_ = 0;      // of the page's pace control, as last read
     std::deque<KeyPress> arrived_;
     RgbaPicture picture_;
 };

@@ -1,8 +1,9 @@
-// The hand-over of a window run from tastmod to tastmod-window.
+// The hand-over of a window run from tastmod to tastmod-window, and of a worksheet to tastmod-sheet.
 #include "app/window_program.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -24,6 +25,9 @@ TEST(WindowProgram, GetsTheWindowOptionsOfTheCommandLine)
         {{"--mute", "--scale", "2", "--fullscreen"}, {"--scale", "2", "--fullscreen", "--mute"}},
         {{"--scaling", "whole", "--scale", "2"}, {"--scale", "2", "--scaling", "whole"}},
         {{"--scaling=sharp"}, {}},
+        {{"--pace", "class"}, {"--pace", "class"}},
+        {{"--pace=250", "--mute"}, {"--mute", "--pace", "250"}},
+        {{"--pace", "instant"}, {}},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -61,6 +65,18 @@ TEST(WindowProgram, IsStartedFromTheInstalledPlaceWithTheWindowOptions)
     auto [status, text] = run("--mute --scale=2");
     EXPECT_EQ(status, 7) << "the window program's status is tastmod's";
     EXPECT_EQ(text, "window --scale 2 --mute\n");
+
+    // A worksheet goes to tastmod-sheet in the same place, with all its arguments as given.
+    auto [noSheetStatus, noSheetText] = run("sheet fsk -o s.pdf");
+    EXPECT_EQ(noSheetStatus, 1);
+    EXPECT_NE(noSheetText.find("tastmod-sheet is missing"), std::string::npos) << noSheetText;
+    EXPECT_EQ(std::count(noSheetText.begin(), noSheetText.end(), '\n'), 1) << noSheetText;
+    fs::path sheetStandIn = root / "libexec" / "tastmod" / "tastmod-sheet";
+    std::ofstream(sheetStandIn) << "#!/bin/sh\necho \"sheet program: $*\"\nexit 5\n";
+    fs::permissions(sheetStandIn, fs::perms::owner_all);
+    auto [sheetStatus, sheetText] = run("sheet fsk --title 'Klasse 10b' -o s.pdf");
+    EXPECT_EQ(sheetStatus, 5);
+    EXPECT_EQ(sheetText, "sheet program: sheet fsk --title Klasse 10b -o s.pdf\n");
     fs::remove_all(root);
 }
 

@@ -6,9 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <sstream>
+#include <unistd.h>
 
 namespace tastmod::test {
 namespace {
@@ -30,6 +34,52 @@ Screen differencePicture(const Screen& actual, const IndexedPicture& reference)
                 diff.set(x, y, 8);
         }
     return diff;
+}
+
+std::string fileBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+std::string shellQuoted(std::string_view text)
+{
+    std::string quoted = "'";
+    for (char c : text)
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+// The pace named instant is no pace at all: the program run with it writes the same bytes as
+// without it, and the reference's pixels.
+void expectSameWithPaceInstant(const ReferenceScreen& screen, const IndexedPicture& reference)
+{
+    const std::string base = (std::filesystem::temp_directory_path() /
+                              ("tastmod-pace-instant-" + std::to_string(::getpid()) + "-" + std::string(screen.name)))
+                                 .string();
+    const auto start = static_cast<long>(screen.startOfDaySeconds);
+    ASSERT_EQ(static_cast<double>(start), screen.startOfDaySeconds) << "the command line starts on a whole second";
+    char startTime[32];
+    std::snprintf(startTime, sizeof startTime, "%02ld:%02ld:%02ld", start / 3600, start / 60 % 60, start % 60);
+    std::string bytes[2];
+    for (int paced = 0; paced < 2; ++paced) {
+        const std::string shot = base + (paced ? "-paced.png" : ".png");
+        const std::string command = shellQuoted(TASTMOD_BINARY) + " --headless --start-time " + startTime +
+                                    (paced ? " --pace instant" : "") +
+                                    " --keys " + shellQuoted(screen.script) + " --screenshot " + shellQuoted(shot);
+        EXPECT_EQ(std::system(command.c_str()), 0) << command;
+        bytes[paced] = fileBytes(shot);
+        if (paced) {
+            auto picture = readIndexedPng(shot);
+            ASSERT_TRUE(picture) << shot;
+            EXPECT_TRUE(picture->indices == reference.indices) << screen.name << ": other pixels with --pace instant";
+        }
+        std::filesystem::remove(shot);
+    }
+    EXPECT_FALSE(bytes[0].empty());
+    EXPECT_TRUE(bytes[0] == bytes[1]) << screen.name << ": --pace instant writes other bytes";
 }
 
 // How a screen compares with its reference file.
@@ -79,6 +129,9 @@ void checkReferenceScreen(const ReferenceScreen& screen)
         return;
     }
     compareWithReferenceScreen(screen);
+    auto reference = readIndexedPng(referencePath(screen.name, ".png"));
+    if (reference)
+        expectSameWithPaceInstant(screen, *reference);
 }
 
 void compareWithReferenceScreen(const ReferenceScreen& screen)

@@ -1,0 +1,34 @@
+#pragma once
+// What the figure and sheet commands share in reading their options: a name looked up in the
+// table it comes from, the table's names for a message, and the clock's time of day, from which
+// random signals are renewed unless --start-time is given.
+#include <iterator>
+#include <string>
+#include <string_view>
+
+namespace tastmod {
+
+// The entry called `name`, or nullptr.
+template <typename Table>
+auto findByName(const Table& table, std::string_view name) -> decltype(&*std::begin(table))
+{
+    for (const auto& entry : table)
+        if (entry.name == name)
+            return &entry;
+    return nullptr;
+}
+
+// "ask, fsk, qpsk".
+template <typename Table>
+std::string namesOf(const Table& table)
+{
+    std::string names;
+    for (const auto& entry : table)
+        names += (names.empty() ? "" : ", ") + std::string(entry.name);
+    return names;
+}
+
+// The local time of day now, in seconds since midnight.
+double secondsSinceMidnightNow();
+
+} // namespace tastmod

@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# CPU use of the window program while a paced curve grows, for the whole process (all threads)
+# from /proc/PID/stat (utime + stime) under Xvfb: the FSK page at --pace class (or the pace
+# given), its sixteen bits typed, measured over the curves' first SECONDS (default 5; the two
+# curves take six at class). A paced curve waits between its steps, so the window must stay
+# nearly idle: target <= 10 % of one core.
+# Usage: bench/window_pace.sh PATH_TO_TASTMOD [SECONDS [PACE [WINDOW OPTIONS...]]]
+#   the window options (default --scale 1) go to the program, e.g. --fullscreen.
+# Needs: Xvfb, xdotool (Debian: xvfb xdotool).
+set -u
+
+tastmod=${1:?usage: window_pace.sh PATH_TO_TASTMOD [SECONDS [PACE [WINDOW OPTIONS...]]]}
+seconds=${2:-5}
+pace=${3:-class}
+shift $(($# < 3 ? $# : 3))
+options=("$@")
+[ ${#options[@]} -gt 0 ] || options=(--scale 1)
+app_pid=
+
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# shellcheck source=tests/window/xvfb.sh
+. "$here/../tests/window/xvfb.sh"
+
+cleanup() {
+    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
+    stop_xvfb
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+for tool in Xvfb xdotool; do
+    command -v "$tool" >/dev/null || { echo "window_pace: $tool not found"; exit 1; }
+done
+start_xvfb 1280x1024 || { echo "window_pace: could not start Xvfb"; exit 1; }
+
+# utime + stime of the whole process, in clock ticks (fields 14 and 15; the name may hold blanks).
+cpu_ticks() {
+    local stat
+    stat=$(<"/proc/$app_pid/stat")
+    stat=${stat##*) }
+    set -- $stat
+    echo $(( ${12} + ${13} ))
+}
+
+"$tastmod" --mute --pace "$pace" "${options[@]}" >/dev/null 2>&1 &
+app_pid=$!
+win=$(timeout 15 xdotool search --sync --name '^Tastmod$' 2>/dev/null | head -n 1)
+[ -n "$win" ] || { echo "window_pace: no window"; exit 1; }
+sleep 1
+xdotool windowfocus --sync "$win"
+xdotool key --clearmodifiers 2
+sleep 1
+# One bit every 0.3 s, so the last is drawn within a quarter of a second of its key.
+xdotool type --clearmodifiers --delay 600 0110100110010110
+sleep 0.3
+
+hz=$(getconf CLK_TCK)
+start_ticks=$(cpu_ticks)
+start_ns=$(date +%s%N)
+sleep "$seconds"
+end_ticks=$(cpu_ticks)
+end_ns=$(date +%s%N)
+cpu=$(awk -v t=$((end_ticks - start_ticks)) -v hz="$hz" -v ns=$((end_ns - start_ns)) \
+    'BEGIN { printf "%.2f", 100 * t / hz / (ns / 1e9) }')
+verdict=$(awk -v v="$cpu" 'BEGIN { print (v <= 10 ? "ok" : "OVER") }')
+echo "window_pace: curves growing at $pace  $cpu % of one core (target <= 10 %)  $verdict"

@@ -1,0 +1,296 @@
+// The pages at a pace: a curve grows point by point in program time, a screenshot in the middle
+// holds exactly the points due by then, and the key rules of a redraw hold while it grows.
+#include "page_test_support.h"
+#include "support/png_read.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <unistd.h>
+
+namespace tastmod::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+const Pace classPace = *Pace::parse("class");
+
+std::string seconds(double s)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.9f", s);
+    return text;
+}
+
+struct ShotDir {
+    fs::path dir = fs::temp_directory_path() / ("tastmod-paced-" + std::to_string(::getpid()) + "-" +
+                                                 testing::UnitTest::GetInstance()->current_test_info()->name());
+    ShotDir() { fs::create_directories(dir); }
+    ~ShotDir() { fs::remove_all(dir); }
+    std::string file(std::string_view name) const { return (dir / (std::string(name) + ".png")).string(); }
+    IndexedPicture read(std::string_view name) const
+    {
+        auto picture = readIndexedPng(file(name));
+        if (!picture) {
+            ADD_FAILURE() << "no screenshot " << name;
+            return {Screen::width, Screen::height, std::vector<std::uint8_t>(Screen::width * Screen::height), {}};
+        }
+        return *picture;
+    }
+};
+
+int differingPixels(const IndexedPicture& a, const Screen& b)
+{
+    int n = 0;
+    for (int y = 0; y < Screen::height; ++y)
+        for (int x = 0; x < Screen::width; ++x)
+            n += a.at(x, y) != b.at(x, y);
+    return n;
+}
+
+// --- A shot mid-curve ---------------------------------------------------------------------------
+
+// A curve whose eight cells differ only in a phase that grows by `phaseStep` from cell to cell.
+struct CurveCase {
+    std::string_view name;
+    int page;
+    std::string_view bits;
+    bool signalB;
+    std::function<void(Program&)> draw;
+    float zeroY, amplitude, period, phaseStep;
+};
+
+const CurveCase curves[] = {
+    {"forward FSK of ones", 2, "11111111", false, [](Program& p) { p.page<FskPage>().drawFskOscillogramA(); }, 277, 12, 10.8f, 0},
+    {"back FSK of zeros", 2, "00000000", true, [](Program& p) { p.page<FskPage>().drawFskOscillogramB(); }, 352, 12, 36, 3.1415927f},
+    {"OOK of ones", 1, "11111111", false, [](Program& p) { p.page<AskPage>().drawOokOscillogram(); }, 277, 12, 6.75f, 0},
+};
+
+// What instant drawing of the first `points` points of the curve gives, on a fresh screen.
+Screen firstPointsInstantly(const CurveCase& c, std::size_t points)
+{
+    StartedProgram run("wait:600", c.page);
+    const int colour = c.signalB ? run.program.colour(colSignalB) : run.program.colour(colSignalA);
+    PageFramework& frame = run.program.framework;
+    run.program.cellX = signal_area::firstCellX;
+    float phase = 0;
+    for (std::size_t cell = 0; cell < points / 541; ++cell) {
+        frame.carrierCell(c.zeroY, c.amplitude, c.period, phase, 0, colour);
+        phase += c.phaseStep;
+    }
+    if (std::size_t rest = points % 541) {
+        float last = 0;   // t of the point `rest`, accumulated as the carrier loop does
+        for (std::size_t i = 1; i < rest; ++i)
+            last += signal_area::sampleStep;
+        frame.plotCarrier(0, last, c.zeroY, c.amplitude, c.period, phase, 0, colour);
+    }
+    return run.screen;
+}
+
+bool samePixels(const Screen& a, const Screen& b) { return a.pixels() == b.pixels(); }
+
+TEST(PacedCurve, AShotMidCurveHoldsExactlyThePointsDueByThen)
+{
+    const double step = classPace.stepSeconds();
+    for (const CurveCase& c : curves) {
+        for (std::size_t wanted : {1u, 230u, 541u, 1900u, 3500u, 4100u}) {
+            // A point that sets a new pixel, and whose successor does too, so one point more or
+            // less would show.
+            std::size_t k = wanted;
+            while (k < 4327 && (samePixels(firstPointsInstantly(c, k - 1), firstPointsInstantly(c, k)) ||
+                                samePixels(firstPointsInstantly(c, k), firstPointsInstantly(c, k + 1))))
+                ++k;
+            SCOPED_TRACE(std::string(c.name) + ", " + std::to_string(k) + " points");
+            ASSERT_LT(k, 4327u);
+
+            // Point n is due n step times after the curve starts, at 0; the shot lies between
+            // point k and point k + 1.
+            ShotDir shots;
+            StartedProgram paced("wait:" + seconds((k + 0.5) * step) + " shot:" + shots.file("mid") + " wait:600",
+                                 c.page);
+            paced.backend.pace() = classPace;
+            (c.signalB ? paced.program.pcmB : paced.program.pcmA) = pcm(c.bits);
+            c.draw(paced.program);
+
+            EXPECT_EQ(differingPixels(shots.read("mid"), firstPointsInstantly(c, k)), 0);
+            // The whole curve: 4328 steps, and then the instant picture.
+            EXPECT_NEAR(paced.platform.programSeconds(), 4328 * step, 1e-9);
+            EXPECT_TRUE(samePixels(paced.screen, firstPointsInstantly(c, 4328)));
+        }
+    }
+}
+
+// --- The time of a renewal ----------------------------------------------------------------------
+
+TEST(PacedRenewal, TakesItsStepsTimesTheStepTime)
+{
+    struct Case {
+        int page;
+        std::size_t steps;   // 16 bit cells, every carrier point, and the DCF77 page's row C
+    };
+    const Case cases[] = {
+        {1, 16 + 8 + 3 * 8 * 541},   // OOK, 2-ASK, DCF77
+        {2, 16 + 2 * 8 * 541},
+        {3, 16 + 3 * 8 * 541},
+    };
+    for (const Case& c : cases)
+        for (std::string_view name : {"instant", "fast", "class", "slow", "7"}) {
+            SCOPED_TRACE(std::to_string(c.page) + " at " + std::string(name));
+            StartedProgram run("wait:5000", c.page);
+            const Pace pace = *Pace::parse(name);
+            run.backend.pace() = pace;
+            const double before = run.platform.programSeconds();
+            run.program.shell.pageFor(c.page)->redrawSignals();
+            EXPECT_NEAR(run.platform.programSeconds() - before, c.steps * pace.stepSeconds(), 1e-6);
+        }
+}
+
+// --- The key rules of a redraw --------------------------------------------------------------------
+
+// The sixteen bits of the rows A and B as the screen shows them: a 1 is a filled block.
+std::string bitsShown(const IndexedPicture& shot, int colA, int colB)
+{
+    std::string bits;
+    for (auto [y, colour] : {std::pair{237, colA}, std::pair{311, colB}})
+        for (int k = 0; k < 8; ++k)
+            bits += shot.at(15 + 54 * k + 27, y) == colour ? '1' : '0';
+    return bits;
+}
+
+// Pixels of `colour` in the band of curve A.
+int curveAPixels(const IndexedPicture& shot, int colour)
+{
+    int n = 0;
+    for (int y = 265; y <= 289; ++y)
+        for (int x = 15; x <= 447; ++x)
+            n += shot.at(x, y) == colour;
+    return n;
+}
+
+// The rightmost column curve A has reached.
+int curveAEnd(const IndexedPicture& shot, int colour)
+{
+    for (int x = 447; x >= 15; --x)
+        for (int y = 265; y <= 289; ++y)
+            if (shot.at(x, y) == colour)
+                return x;
+    return 0;
+}
+
+// The menu's dividing line above its lower box runs across the whole screen.
+bool menuOn(const IndexedPicture& shot, int foreground)
+{
+    for (int x = 0; x < Screen::width; ++x)
+        if (shot.at(x, 341) != foreground)
+            return false;
+    return true;
+}
+
+bool sameRows(const IndexedPicture& a, const IndexedPicture& b, int y1, int y2)
+{
+    for (int y = y1; y <= y2; ++y)
+        for (int x = 0; x < Screen::width; ++x)
+            if (a.at(x, y) != b.at(x, y))
+                return false;
+    return true;
+}
+
+// The FSK page at class pace, its sixteen bits typed ahead at 1 s; by 12 s it waits in its key loop.
+std::string fskPageAtClass(std::string_view rest) { return "2 wait:1 0110100110010110 wait:11 " + std::string(rest); }
+
+constexpr double fskRenewal = 16 + 2 * 8 * 541;   // steps
+
+TEST(PacedRedraw, ASecondUpIsRememberedOnceAndRedrawsRightAfterWithNewSignals)
+{
+    ShotDir shots;
+    const double renewal = fskRenewal * classPace.stepSeconds();   // about 6 s
+    // Up at 12 and at 13; the first redraw ends at 12 + renewal, the second at 12 + 2 renewal.
+    const double secondMid = 12 + renewal + 1.5;
+    HeadlessRun run(fskPageAtClass("Up wait:1 Up wait:2 shot:" + shots.file("first") + " wait:" +
+                                   seconds(secondMid - 15) + " shot:" + shots.file("second") + " wait:" +
+                                   seconds(12 + 2 * renewal + 1 - secondMid) + " shot:" + shots.file("done") +
+                                   " wait:10 shot:" + shots.file("later")));
+    run.backend.pace() = classPace;
+    run.run();
+    const int a = run.program.colour(colSignalA), b = run.program.colour(colSignalB);
+    const auto first = shots.read("first"), second = shots.read("second"), done = shots.read("done"),
+               later = shots.read("later");
+
+    // Two renewals from two clock readings six seconds apart: two different pairs of signals.
+    EXPECT_NE(bitsShown(first, a, b), "0110100110010110");
+    EXPECT_NE(bitsShown(second, a, b), bitsShown(first, a, b));
+    EXPECT_EQ(bitsShown(done, a, b), bitsShown(second, a, b));
+    // The second began right when the first ended: 1.5 s later its curve A is as far as 1.5 s
+    // of steps take it (after the 16 bit cells).
+    const double points = 1.5 / classPace.stepSeconds() - 16;
+    EXPECT_NEAR(curveAEnd(second, a), 15 + points / 541 * 54, 2);
+    // And no third: the finished picture stays.
+    EXPECT_GT(curveAPixels(done, a), curveAPixels(second, a));
+    EXPECT_TRUE(sameRows(done, later, 0, 462));
+}
+
+TEST(PacedRedraw, F12MidRedrawPreparesTheScreenThenTheRedrawGoesOnAndTheKeyEndsThePage)
+{
+    ShotDir shots;
+    HeadlessRun run(fskPageAtClass("Up wait:2 F12 wait:1 shot:" + shots.file("prepared") + " wait:5 shot:" +
+                                   shots.file("still") + " x wait:1 shot:" + shots.file("goesOn") + " wait:15 shot:" +
+                                   shots.file("menu")));
+    run.backend.pace() = classPace;
+    run.run();
+    const int a = run.program.colour(colSignalA);
+    const auto prepared = shots.read("prepared"), still = shots.read("still"), goesOn = shots.read("goesOn");
+
+    // The bottom bar shows the product line as after F12 on a finished page; the half-drawn
+    // curve waits with it until a key comes.
+    auto reference = readIndexedPng(std::string(TASTMOD_SCREENS_DIR) + "/fsk-prepared.png");
+    ASSERT_TRUE(reference);
+    EXPECT_TRUE(sameRows(prepared, *reference, 464, 478));
+    EXPECT_TRUE(sameRows(prepared, still, 0, 479));
+    EXPECT_GT(curveAPixels(prepared, a), 0);
+    EXPECT_LT(curveAEnd(prepared, a), 447);
+    // The key ends the wait; the redraw goes on from where it stood, and the page stays.
+    EXPECT_GT(curveAEnd(goesOn, a), curveAEnd(still, a));
+    EXPECT_TRUE(sameRows(goesOn, *reference, 464, 478));
+    // Once the redraw is done, that key, still waiting, ends the page.
+    EXPECT_TRUE(menuOn(shots.read("menu"), run.program.colour(colForeground)));
+    EXPECT_FALSE(menuOn(goesOn, run.program.colour(colForeground)));
+}
+
+TEST(PacedEntry, KeysTypedWhileTheBitCellsDrawAreKeptInOrder)
+{
+    ShotDir shots;
+    // Four steps a second: every bit cell takes a quarter of a second, and the keys come faster.
+    const std::string bits = "0110100110010110";
+    std::string script = "2 wait:1";
+    for (char bit : bits)
+        script += std::string(" ") + bit + " wait:0.05";
+    HeadlessRun run(script + " wait:12 shot:" + shots.file("typed"));
+    run.backend.pace() = *Pace::parse("4");
+    run.run();
+    EXPECT_EQ(bitsShown(shots.read("typed"), run.program.colour(colSignalA), run.program.colour(colSignalB)), bits);
+}
+
+TEST(PacedEntry, AKeyTypedWhileTheCurvesGrowEndsThePageWhenItsKeyLoopBegins)
+{
+    ShotDir shots;
+    // The bits are in by 5 s, the curves take about 6 s more; Up and "1" come in the middle.
+    // Up is no new-signals key before the key loop, so both wait in the buffer.
+    HeadlessRun run("2 wait:1 0110100110010110 wait:5 Up 1 wait:1 shot:" + shots.file("growing") + " wait:" +
+                    seconds(4.2) + " shot:" + shots.file("menu") + " wait:3 shot:" + shots.file("stillMenu"));
+    run.backend.pace() = classPace;
+    run.run();
+    const auto growing = shots.read("growing");
+    EXPECT_FALSE(menuOn(growing, run.program.colour(colForeground)));
+    EXPECT_GT(curveAPixels(growing, run.program.colour(colSignalA)), 0);
+    EXPECT_LT(curveAEnd(growing, run.program.colour(colSignalA)), 447);
+
+    // At 11.2 s the curves are done and the key loop has ended the page at once (a blink cycle of
+    // the loop would take a second); the "1" typed ahead does not open the ASK page.
+    EXPECT_TRUE(menuOn(shots.read("menu"), run.program.colour(colForeground)));
+    EXPECT_TRUE(menuOn(shots.read("stillMenu"), run.program.colour(colForeground)));
+}
+
+} // namespace
+} // namespace tastmod::test
