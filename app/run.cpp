@@ -13,7 +13,6 @@
 #include "platform/platform.h"
 #include "app/program.h"
 #ifdef TASTMOD_HAVE_SDL
-#include "platform/sdl/display_loss.h"
 #include "platform/sdl/window_backend.h"
 #else
 #include "app/window_program.h"
@@ -120,7 +119,6 @@ int runWindow(const CommandLine& cl, std::ostream& err)
     if (!notice.empty())
         err << notice << std::endl;
     backend->pace() = cl.pace;
-    reportDisplayLossInOneLine();
     Screen screen;
     return runProgram(screen, *backend, err);
 #else
