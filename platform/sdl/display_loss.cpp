@@ -1,7 +1,7 @@
 // The one line for a lost X display. Xlib is SDL's: it is found among the libraries already
 // loaded, so this file needs neither Xlib's headers nor a link to it, and under Wayland or
-// without X it finds nothing and does nothing. Not supported: a display lost before the window is
-// open (SDL then fails to open it, which the window backend reports).
+// without X it finds nothing and does nothing. Not supported: a display lost before SDL video has
+// started (SDL then finds no display, which the window backend reports).
 #include "platform/sdl/display_loss.h"
 
 #include <dlfcn.h>

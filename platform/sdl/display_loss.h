@@ -4,7 +4,9 @@
 // this call the program says so in one line and ends with status 1 instead.
 namespace tastmod {
 
-// Call once the window is open (Xlib is loaded then). Does nothing when the display is not X.
+// Call once SDL video has started (Xlib is loaded then), before the window opens, so a display
+// lost while the window is being made is reported the same way. Does nothing when the display is
+// not X.
 void reportDisplayLossInOneLine();
 
 } // namespace tastmod

@@ -10,6 +10,7 @@
 #include "platform/platform.h"
 #include "platform/screen.h"
 #include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/display_loss.h"
 #include "platform/sdl/sdl_bare_x11.h"
 #include "platform/sdl/sdl_display.h"
 #include "platform/sdl/sdl_keys.h"
@@ -103,6 +104,7 @@ bool WindowBackend::open(const WindowOptions& options, std::string& error, std::
         error = noDisplay;
         return false;
     }
+    reportDisplayLossInOneLine();
 
     SDL_Rect usable{0, 0, Screen::width, Screen::height};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0)
