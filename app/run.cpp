@@ -22,7 +22,6 @@
 #include <new>
 #include <optional>
 #include <string_view>
-#include <unordered_set>
 
 #ifndef TASTMOD_VERSION
 #define TASTMOD_VERSION "0.0.0"
@@ -43,7 +42,7 @@ int runProgram(Screen& screen, Backend& backend, std::ostream& err)
     } catch (const std::bad_alloc&) {
         throw;   // said as such by the command
     } catch (const std::exception& e) {
-        err << "tastmod: internal error: " << e.what() << '\n';
+        err << "tastmod: internal error: " << quotedText(e.what()) << '\n';
         return 1;
     }
 }
@@ -57,9 +56,13 @@ bool outputsApart(const CommandLine& cl, const Script& script, std::ostream& err
         err << "tastmod: --tone-log and --screenshot name the same file " << quotedText(*cl.toneLog) << '\n';
         return false;
     }
-    std::unordered_set<std::string_view> seen;
+    // A stream of shots to one name is looked at once.
+    std::string_view previous;
     for (std::string_view shot : script.shotFiles()) {
-        if (seen.insert(shot).second && sameOutputFile(*cl.toneLog, std::string(shot))) {
+        if (shot == previous)
+            continue;
+        previous = shot;
+        if (sameOutputFile(*cl.toneLog, std::string(shot))) {
             err << "tastmod: --tone-log and the script's shot: name the same file " << quotedText(*cl.toneLog)
                 << '\n';
             return false;
@@ -136,19 +139,26 @@ int written(std::ostream& out, const char* what, std::ostream& err)
     return 1;
 }
 
-// Runs a command that writes files or text: with the signals such a command needs (a stop
-// removes the temporary file, a closed pipe is a failed write; see temporary_file.h), and with a
-// lack of memory said in one line. The files in progress are removed as the stack unwinds.
+// Runs a command with a lack of memory said in one line; a command that writes files or text
+// also gets the signals such a command needs (a stop removes the temporary file, a closed pipe is
+// a failed write; see temporary_file.h). The files in progress are removed as the stack unwinds.
+// The window keeps the signals as they are: SDL turns SIGINT and SIGTERM into a quit.
 template <class Command>
-int runWritingCommand(const char* what, std::ostream& err, Command command)
+int runCommand(const char* what, std::ostream& err, Command command)
 {
-    prepareOutputSignals();
     try {
         return command();
     } catch (const std::bad_alloc&) {
         err << "tastmod: not enough memory for " << what << '\n';
         return 1;
     }
+}
+
+template <class Command>
+int runWritingCommand(const char* what, std::ostream& err, Command command)
+{
+    prepareOutputSignals();
+    return runCommand(what, err, command);
 }
 
 } // namespace
@@ -182,7 +192,7 @@ int runTastmod(const std::vector<std::string>& args, std::ostream& out, std::ost
     case CommandLine::Mode::Headless:
         return runWritingCommand("the headless run", err, [&] { return runHeadless(*cl, err); });
     case CommandLine::Mode::Window:
-        return runWindow(*cl, err);
+        return runCommand("the window", err, [&] { return runWindow(*cl, err); });
     }
     return 2;
 }

@@ -1,16 +1,18 @@
 // libFuzzer target: the key-script parser and the command-line parsers, on the same input.
 // The input is a script as it is; split at line feeds it is a command line, for the program and
-// (without a leading "figure") for the figure command.
+// (without a leading "figure" or "sheet") for the figure and the sheet command.
 // Properties checked beyond "no crash, no sanitizer report":
 //   a parsed script has its events in time order, every event at or before the script's end, the
 //   end finite and within one day, and a few bytes held per script byte; a script whose waits
 //   are clearly more than one day, alone or together, is refused;
 //   a parsed command line is consistent (one mode, its own options only, values in range), and so
-//   is a parsed figure request (pages, schemes, scale and dpi in range, an output);
+//   is a parsed figure request (pages, schemes, scale and dpi in range, an output) and a parsed
+//   sheet request (pages, an exercise, a scheme, a paper, a count in range, an output);
 //   every message is one line without control characters or bidirectional and invisible format
 //   characters, of readable length.
 #include "app/command_line.h"
 #include "app/figure_command.h"
+#include "app/sheet/sheet_command.h"
 #include "platform/cp437.h"
 #include "platform/headless/script.h"
 
@@ -133,6 +135,26 @@ void fuzzFigureCommandLine(std::vector<std::string> args)
         check(request->signals->a.size() == 8 && request->signals->b.size() == 8);
 }
 
+void fuzzSheetCommandLine(std::vector<std::string> args)
+{
+    if (!args.empty() && args.front() == "sheet")
+        args.erase(args.begin());
+    bool help = false;
+    std::string error;
+    auto request = parseSheetArguments(args, help, error);
+    if (!request) {
+        if (!help)
+            checkMessage(error);
+        return;
+    }
+    check(!help);
+    check(!request->pages.empty() && request->exercise && request->scheme && request->paper);
+    check(request->count >= 1 && request->count <= mostExercises);
+    check(request->signals.size() <= static_cast<std::size_t>(mostExercises));
+    check(!request->output.empty());
+    check(request->startOfDaySeconds >= 0 && request->startOfDaySeconds < 24 * 3600.0);
+}
+
 void fuzzCommandLine(const std::vector<std::string>& args)
 {
     std::string error;
@@ -173,5 +195,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     fuzzCommandLine(args);
     fuzzFigureCommandLine(args);
+    fuzzSheetCommandLine(args);
     return 0;
 }

@@ -9,9 +9,16 @@
 
 namespace tastmod {
 
+// A line of the menu's list of pages: a text-grid row and its text, from column 3.
+struct MenuLine {
+    int row = 0;
+    std::string_view text;
+};
+
 struct PageRecord {
     int menuChoice = 0;                        // the menu key that opens the page, as a number
     std::string_view name;                     // the page's name on the command line (figure)
+    std::span<const MenuLine> menuLines;       // the page in the menu's list, with its key
     KitLine title;                             // in the title bar
     std::string_view sheetTitle;               // the page in a worksheet's captions (UTF-8)
     std::string_view upperRightPanel;          // what its upper right panel holds, in a caption

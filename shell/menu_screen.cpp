@@ -21,21 +21,6 @@ struct GridLine {
     std::string_view text;
 };
 
-// Column 3, in the foreground colour.
-constexpr std::array<GridLine, 11> modulationList{{
-    {3, "Amplitudentastung"},
-    {4, "  ASK  Amplitude Shift Keying                =  1"},
-    {5, "       Beispiele: On-Off-Keying          "},
-    {6, "                  2ASK und DCF77         "},
-    {8, "Frequenzumtastung                        "},
-    {9, "  FSK  Frequency Shift Keying                =  2"},
-    {10, "       Beispiele: V.21 u. V.23           "},
-    {12, "Phasenumtastung                          "},
-    {13, "  PSK  Phase Shift Keying                "},
-    {14, "  QPSK Quadratur Phase Shift Keying          =  3"},
-    {15, "       Beispiele: ADR/DAB/NICAM/WLAN 2MBit/s "},
-}};
-
 // Column 24, in the highlight colour.
 constexpr std::array<GridLine, 4> choiceLines{{
     {18, "            Farbauswahl =  f"},
@@ -74,10 +59,12 @@ void Shell::drawMenuScreen()
     drawProductLine();
     colProductLine = s.colour(colSignalA);
     sys.drawLine(0, 341, 639, 341, s.colour(colForeground));
-    for (const GridLine& line : modulationList) {
-        sys.locateText(line.row, 3);
-        sys.printLine(line.text);
-    }
+    // Each page's lines of the list, in the foreground colour.
+    for (const DemoPage* page : pages_)
+        for (const MenuLine& line : page->record().menuLines) {
+            sys.locateText(line.row, 3);
+            sys.printLine(line.text);
+        }
     // The choice lines, "Auswahl:" and the prompt are all in the highlight colour.
     sys.setColours(s.colour(colHighlight));
     for (const GridLine& line : choiceLines) {

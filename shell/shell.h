@@ -16,34 +16,14 @@ class Shell final : public ShellServices {
 public:
     Shell(SharedState& state, std::span<DemoPage* const> pages) : s(state), sys(state.sys), pages_(pages) {}
 
-    // --- Start-up and main loop -------------------------------------------------------------
     [[noreturn]] void programStart();   // startUp(), then the menu, to the end of the run
     void startUp();                      // everything programStart does before the first enterMenu
-    void enterMenu();
-    void menuLoop();
 
-    // --- Colour schemes and colour menu -----------------------------------------------------
-    [[noreturn]] void colourMenu();
-
-    // --- Menu screen ------------------------------------------------------------------------
-    void drawMenuScreen();
+    // What the pages take from the shell.
     void drawScreenFrame() override;
-    void drawProductLine();
-
-    // --- Information screens ----------------------------------------------------------------
-    void showGeneralNotes();
-    void showPrintNotes();
     void onPrintKey() override;
-    void closeNotesScreen();              // closing line, wait for any key, lower box cleared
 
-    // --- Exit and tunes ---------------------------------------------------------------------
-    void fillNoteTable();
-    void printTune();
-    void exitQuestionTune();
-    void farewellTune();
-    void playNote(int index, int ticks);
     [[noreturn]] void exitQuestion();
-
     // The page that a menu choice opens, or none.
     DemoPage* pageFor(int menuChoice) const;
 
@@ -52,6 +32,29 @@ public:
     int colProductLine = 0;               // the working colour of drawProductLine
 
 private:
+    // --- Main loop ----------------------------------------------------------------------------
+    void enterMenu();
+    void menuLoop();
+
+    // --- Colour menu --------------------------------------------------------------------------
+    [[noreturn]] void colourMenu();
+
+    // --- Menu screen --------------------------------------------------------------------------
+    void drawMenuScreen();
+    void drawProductLine();
+
+    // --- Information screens ------------------------------------------------------------------
+    void showGeneralNotes();
+    void showPrintNotes();
+    void closeNotesScreen();              // closing line, wait for any key, lower box cleared
+
+    // --- Exit and tunes -----------------------------------------------------------------------
+    void fillNoteTable();
+    void printTune();
+    void exitQuestionTune();
+    void farewellTune();
+    void playNote(int index, int ticks);
+
     // One cycle of the blinking "?" and "¿" at (x, y) of the lower box: reads a key first, then
     // shows each mark for 0.2 s and erases it. Returns the key read (empty if none).
     std::string blinkQuestionMarks(int x, int y, int colFirst, int colSecond);

@@ -4,12 +4,17 @@
 if(NOT ROOT)
   message(FATAL_ERROR "check_sdl_boundary: ROOT not set")
 endif()
-set(folders app bench fuzz pages platform shell tests tools web)
+# Every folder of the tree is checked, except the build folders and the hidden ones (as .gitignore
+# keeps build/ and build-*/ out of the tree).
+file(GLOB entries RELATIVE "${ROOT}" "${ROOT}/*")
+set(folders "")
+foreach(entry IN LISTS entries)
+  if(IS_DIRECTORY "${ROOT}/${entry}" AND NOT entry MATCHES "^(build|build-.*|\\..*)$")
+    list(APPEND folders "${entry}")
+  endif()
+endforeach()
 set(offenders "")
 foreach(folder IN LISTS folders)
-  if(NOT IS_DIRECTORY "${ROOT}/${folder}")
-    continue()
-  endif()
   file(GLOB_RECURSE files RELATIVE "${ROOT}" "${ROOT}/${folder}/*.cpp" "${ROOT}/${folder}/*.cc"
        "${ROOT}/${folder}/*.h" "${ROOT}/${folder}/*.hpp")
   foreach(file IN LISTS files)

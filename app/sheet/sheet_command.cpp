@@ -1,5 +1,6 @@
 #include "app/sheet/sheet_command.h"
 
+#include "app/command_line.h"
 #include "app/command_options.h"
 #include "app/figure_exercises.h"
 #include "app/figure_image.h"
@@ -24,21 +25,6 @@
 namespace tastmod {
 
 namespace {
-
-constexpr int mostExercises = 100;
-
-struct SheetRequest {
-    std::vector<const FigurePage*> pages;
-    const FigureExercise* exercise = nullptr;
-    const SchemeEntry* scheme = &startScheme;
-    const FigurePanel* panel = nullptr;
-    const SheetPaper* paper = &sheetPapers[0];
-    int count = 1;
-    std::vector<FigureSignals> signals;
-    double startOfDaySeconds = 0;
-    std::string title{defaultSheetTitle};
-    std::string output;
-};
 
 // The pages a sheet can show: the demonstration pages, in the order of the menu.
 std::vector<FigurePage> sheetPages()
@@ -67,6 +53,8 @@ bool isTitle(const std::string& text)
     }
     return true;
 }
+
+} // namespace
 
 std::optional<SheetRequest> parseSheetArguments(const std::vector<std::string>& args, bool& help, std::string& error)
 {
@@ -172,14 +160,13 @@ std::optional<SheetRequest> parseSheetArguments(const std::vector<std::string>& 
         return std::nullopt;
     }
     if (count) {
-        char* end = nullptr;
-        long n = std::strtol(count->c_str(), &end, 10);
-        if (count->empty() || *end != '\0' || n < 1 || n > mostExercises) {
+        auto n = parseWholeNumber(*count, 1, mostExercises);
+        if (!n) {
             error = "sheet: --count takes a whole number from 1 to " + std::to_string(mostExercises) + ", not " +
                     quotedText(*count);
             return std::nullopt;
         }
-        request.count = static_cast<int>(n);
+        request.count = *n;
     }
     for (const std::string& text : signals) {
         auto parsed = parseFigureSignals(text);
@@ -224,6 +211,8 @@ std::optional<SheetRequest> parseSheetArguments(const std::vector<std::string>& 
     request.output = *output;
     return request;
 }
+
+namespace {
 
 // The figure of one exercise or key, cut to the panel when one is asked for.
 bool figureImage(const SheetRequest& request, const FigurePage& page, const FigureSignals& signals,

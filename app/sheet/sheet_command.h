@@ -3,11 +3,38 @@
 // exercises with the curves or the bits left out, then their answer keys.
 //   tastmod sheet PAGES [--exercise curves|bits|none] [--count N] [--signals A,B]... [--scheme NAME]
 //                 [--panel NAME] [--start-time T] [--paper a4|letter] [--title TEXT] -o FILE.pdf
+#include "app/figure_exercises.h"
+#include "app/figure_pages.h"
+#include "app/figure_panels.h"
+#include "app/sheet/sheet_captions.h"
+#include "app/sheet/sheet_pdf.h"
+
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace tastmod {
+
+inline constexpr int mostExercises = 100;
+
+// What one sheet command asks for.
+struct SheetRequest {
+    std::vector<const FigurePage*> pages;
+    const FigureExercise* exercise = nullptr;
+    const SchemeEntry* scheme = &startScheme;
+    const FigurePanel* panel = nullptr;
+    const SheetPaper* paper = &sheetPapers[0];
+    int count = 1;
+    std::vector<FigureSignals> signals;
+    double startOfDaySeconds = 0;
+    std::string title{defaultSheetTitle};
+    std::string output;
+};
+
+// Parses the sheet command's arguments (those after "sheet"). Returns nullopt and sets `error`
+// to one line on a usage error, or sets `help` for --help.
+std::optional<SheetRequest> parseSheetArguments(const std::vector<std::string>& args, bool& help, std::string& error);
 
 // Runs the sheet command on its arguments (those after "sheet"); returns the exit status:
 // 0 written, 2 usage error, 1 the PDF could not be made or written.

@@ -11,11 +11,19 @@ namespace {
 // The ASK page has row C and the zero line of the DCF77 curve below the rows of A and B.
 constexpr float askGridLines[] = {signal_area::rowC.lowY, signal_area::curveZeroDcf77};
 
+constexpr MenuLine askMenuLines[] = {
+    {3, "Amplitudentastung"},
+    {4, "  ASK  Amplitude Shift Keying                =  1"},
+    {5, "       Beispiele: On-Off-Keying          "},
+    {6, "                  2ASK und DCF77         "},
+};
+
 } // namespace
 
 constinit const PageRecord askRecord{
     .menuChoice = 1,
     .name = "ask",
+    .menuLines = askMenuLines,
     .title = {110, 2, colForeground, 31, 1,
               ">>>     verschiedene Amplitudentastungen ASK      <<<"},
     .sheetTitle = "ASK, OOK, 2-ASK und DCF77",

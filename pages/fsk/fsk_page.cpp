@@ -6,11 +6,22 @@ namespace tastmod {
 
 using enum ColourRole;
 
+namespace {
+
+constexpr MenuLine fskMenuLines[] = {
+    {8, "Frequenzumtastung                        "},
+    {9, "  FSK  Frequency Shift Keying                =  2"},
+    {10, "       Beispiele: V.21 u. V.23           "},
+};
+
+} // namespace
+
 // The FSK page shows its V.23 table where the other pages have "Zeigerbilder:", and has no rows or
 // curves below those of A and B.
 constinit const PageRecord fskRecord{
     .menuChoice = 2,
     .name = "fsk",
+    .menuLines = fskMenuLines,
     .title = {25, 2, colForeground, 31, 1,
               ">>>       Frequenzumtastung FSK am Beispiel des Modems V.23 nach CCITT-Norm      <<<"},
     .sheetTitle = "FSK, V.23",

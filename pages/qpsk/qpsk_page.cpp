@@ -24,11 +24,19 @@ constexpr std::array<KitLine, 2> captionChannelR{{
     {460, 312, colSignalB, 32, 1, "← WLAN 2MBit/s Teilsignal 2 "_cp},
 }};
 
+constexpr MenuLine qpskMenuLines[] = {
+    {12, "Phasenumtastung                          "},
+    {13, "  PSK  Phase Shift Keying                "},
+    {14, "  QPSK Quadratur Phase Shift Keying          =  3"},
+    {15, "       Beispiele: ADR/DAB/NICAM/WLAN 2MBit/s "},
+};
+
 } // namespace
 
 constinit const PageRecord qpskRecord{
     .menuChoice = 3,
     .name = "qpsk",
+    .menuLines = qpskMenuLines,
     .title = {110, 2, colForeground, 31, 1,
               ">>>    QPSK-Modulation bei ADR - DAB- NICAM - WLAN    <<<"},
     .sheetTitle = "QPSK, ADR, DAB, NICAM und WLAN",

@@ -249,6 +249,8 @@ TEST_F(SheetTest, UsageErrorsAreOneLineStatus2AndNoFile)
         {{"ask", "--count", "0", "-o", out}, "1 to 100"},
         {{"ask", "--count", "101", "-o", out}, "1 to 100"},
         {{"ask", "--count", "3x", "-o", out}, "1 to 100"},
+        {{"ask", "--count", " 3", "-o", out}, "1 to 100"},
+        {{"ask", "--count", "+3", "-o", out}, "1 to 100"},
         {{"ask", "--count", "2", "--signals", "01101001,10010110", "-o", out}, "give one or the other"},
         {{"ask", "--signals", "0110100,10010110", "-o", out}, "two groups of eight"},
         {{"ask", "--signals", "01101001,10010110", "--signals", "x", "-o", out}, "two groups of eight"},

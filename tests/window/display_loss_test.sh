@@ -24,14 +24,19 @@ for tool in Xvfb xdotool; do
 done
 start_xvfb 800x600 2>"$work/xvfb.log" || { echo "FAIL: could not start Xvfb ($(cat "$work/xvfb.log"))"; exit 1; }
 
-timeout 30 "$tastmod" --mute --scale 1 2>"$work/err" &
+timeout 50 "$tastmod" --mute --scale 1 2>"$work/err" &
 app_pid=$!
-# The window is open once X knows it; then the server goes.
-for _ in $(seq 100); do
+# The window is open once X knows it (in a busy test run that may take a while); then the server goes.
+for _ in $(seq 300); do
     xdotool search --name '^Tastmod$' >/dev/null 2>&1 && break
+    kill -0 "$app_pid" 2>/dev/null || break
     sleep 0.1
 done
-xdotool search --name '^Tastmod$' >/dev/null 2>&1 || { echo "FAIL: the window did not open"; exit 1; }
+if ! xdotool search --name '^Tastmod$' >/dev/null 2>&1; then
+    echo "FAIL: the window did not open; the program said:"
+    cat "$work/err"
+    exit 1
+fi
 stop_xvfb
 wait "$app_pid"
 status=$?
