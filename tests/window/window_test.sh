@@ -55,6 +55,20 @@ fi
 # --- A display of our own -----------------------------------------------------------------------
 start_xvfb 1280x1024 2>"$work/xvfb.log" || die "could not start Xvfb ($(cat "$work/xvfb.log"))"
 
+# The program's window, once it is there to stay: SDL may make its X window anew when it changes
+# renderers (OpenGL tried, then software), so the id is the one that stays the same for 0.3 s.
+find_window() {
+    local id last=
+    timeout 15 xdotool search --sync --name '^Tastmod$' >/dev/null 2>&1 || return 1
+    for _ in $(seq 50); do
+        id=$(xdotool search --name '^Tastmod$' 2>/dev/null | tail -n 1)
+        [ -n "$id" ] && [ "$id" = "$last" ] && { echo "$id"; return 0; }
+        last=$id
+        sleep 0.3
+    done
+    return 1
+}
+
 # The window's picture as PNG.
 shot() {
     xwd -silent -id "$win" -out "$work/shot.xwd" && convert "xwd:$work/shot.xwd" "$1"
@@ -102,7 +116,7 @@ EOF
 # --- The window ---------------------------------------------------------------------------------
 "$tastmod" --scale 1 --mute >"$work/tastmod.log" 2>&1 &
 app_pid=$!
-win=$(timeout 15 xdotool search --sync --name '^Tastmod$' 2>/dev/null | head -n 1)
+win=$(find_window)
 [ -n "$win" ] || die "no window named Tastmod within 15 s ($(cat "$work/tastmod.log"))"
 geometry=$(xdotool getwindowgeometry "$win" | grep -o 'Geometry: [0-9x]*')
 if [ "$geometry" = "Geometry: 640x480" ]; then
@@ -159,7 +173,7 @@ fi
 # 16 times would be 10240 x 7680; the largest factor that fits 1280 x 1024 with its title bar is 2.
 "$tastmod" --scale 16 --mute >"$work/big.log" 2>&1 &
 app_pid=$!
-win=$(timeout 15 xdotool search --sync --name '^Tastmod$' 2>/dev/null | head -n 1)
+win=$(find_window)
 if [ -z "$win" ]; then
     fail "--scale 16: no window within 15 s ($(cat "$work/big.log"))"
 else
@@ -196,7 +210,7 @@ done
 open_window() {
     "$tastmod" --mute "$@" >"$work/tastmod.log" 2>&1 &
     app_pid=$!
-    win=$(timeout 15 xdotool search --sync --name '^Tastmod$' 2>/dev/null | head -n 1)
+    win=$(find_window)
     [ -n "$win" ] || { fail "$*: no window within 15 s ($(cat "$work/tastmod.log"))"; return 1; }
     sleep 0.5
 }
