@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Tastmod and its tests (installing missing Debian packages first) and runs them all:
 #   1. the suite (ctest in build/);
 #   2. the same suite built with clang, AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/),

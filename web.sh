@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the browser version, one self-contained page, into build-web/tastmod.html (installing the
 # missing Debian packages first) and prints where the page is.
 #   ./web.sh        the page (Debian's emscripten; no download at build time)

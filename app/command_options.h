@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the figure and sheet commands share in reading their options: a name looked up in the
 // table it comes from, the table's names for a message, and the clock's time of day, from which

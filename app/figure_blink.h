@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A finished screen still blinks its mark (the key symbol of a page, the menu's prompt). A figure
 // is taken at a few moments of the blink, and the moment that shows the mark is kept: where two

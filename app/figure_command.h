@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // tastmod figure: pictures of the program's screens for worksheets and slides, made on the
 // headless runner, so they are the program's own pixels.

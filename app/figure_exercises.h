@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Exercises: a page with the curves left out (the student draws the keyed carriers under the
 // bits) or with the bits left out (the student reads them off the curves). The page's own drawing

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Cutting a box out of a figure's picture (a panel of a page), pixels as they are.
 #include "platform/headless/png_image.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a figure shows: a screen of the program (reached by keys on the headless runner, so the
 // picture is the program's own to the pixel) in one of the five colour schemes of the

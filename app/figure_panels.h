@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The framed panels of a demonstration page, for a figure of one panel: the screen frame and the
 // two dividers (x 0, 457, 639; y 16, 205, 463) cut the page into four, and a panel is cropped

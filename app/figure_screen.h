@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One figure's screen: the program run on the headless runner by the keys that reach the picture,
 // so it is the program's own to the pixel. Used by `tastmod figure` and `tastmod sheet`.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The whole program: the program-wide state and the rooms that work on it, the shell, the page
 // framework and the demonstration pages of the page registry. Each room sees the shared state and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Worksheets are made by their own program, tastmod-sheet, the only one that links cairo (and the
 // X and font libraries cairo brings): `tastmod` itself starts without them and hands

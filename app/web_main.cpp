@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The browser version's entry point: the program on the web backend, then a closing screen. The
 // page stays open after the program ends; reloading it starts the program again.
 #include "platform/platform.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window lives in its own program, tastmod-window, the only one that loads SDL: `tastmod`
 // itself (headless runs, figures, --help) starts without SDL and its libraries, and hands a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of the FSK page: a whole headless run (menu, the page with sixteen typed bits, two
 // renewals, back to the menu) and one renewal alone, which must stay far below one frame (16 ms).
 #include "headless_program.h"

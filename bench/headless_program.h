@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A fresh program on a fresh headless platform, for the benchmarks: made from a key script and
 // run until the script or the program ends.

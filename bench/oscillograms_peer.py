@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The peer of `tastmod figure`: numpy + matplotlib draw the same three oscillograms of a page
 (8 bit cells of 54 pixels, 541 points a cell, as the program sets them) into a 640 x 480 PNG.
 

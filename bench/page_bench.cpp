@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of whole pages on the headless runner: a renewal (cursor up: new signals, every curve of
 // the page drawn again) and a figure in process (keys to PNG bytes). Pages are reached by keys,
 // so a page that is still a stub measures its way back to the menu.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of the platform's hot paths: a full screen of setPixel, a 100-character kitText, and a
 // screenshot written to disk.
 #include "platform/fonts/fonts.h"

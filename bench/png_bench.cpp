@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How screens are best written as PNG: the program's menu and QPSK page encoded with several bit
 // depths and zlib settings, for the time an encoding takes and the bytes it gives. The encoder's
 // default (png_image.h) is the setting these figures chose.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The QPSK page, the heaviest of the three (three curves of 4,328 points each): a whole headless
 // run from the key script to the PNG, and the same run with many renewals, whose difference
 // divided by their number is the cost of one renewal.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Peak memory (maximum resident set) of headless runs of big key scripts, against the program alone:
 #   zeros   one token of 10,000,000 "0" characters (ten million keys typed ahead)
 #   ups     3,333,334 "Up" tokens (10 MB)

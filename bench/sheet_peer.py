@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The peer of `tastmod sheet`: numpy + matplotlib draw a worksheet of the ASK page's oscillograms,
 N exercises (bit rows only) and their N keys (with the curves), one A4 landscape page each, into
 a multi-page PDF (PdfPages), with a caption under each picture.

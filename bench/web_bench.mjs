@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The browser version's figures, in headless Chromium (Debian's, driven by playwright-core):
 //   size         the page, raw and gzipped (gzip -9);
 //   first frame  milliseconds from opening the page (navigation start) to the first picture on the

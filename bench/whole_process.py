@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Whole-process figures: CPU time of start-up, headless runs and figures, each goal measured
 paired against its yardstick, and the worksheet against its numpy + matplotlib peer
 (bench/sheet_peer.py: the same worksheet of 10 exercises and their 10 keys into a PDF).

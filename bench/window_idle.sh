@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # CPU use of the window program while it waits, measured for the whole process (all threads)
 # from /proc/PID/stat (utime + stime) under Xvfb:
 #   menu   the main menu, its prompt blinking (two 0.2 s waits and a character per 0.4 s);

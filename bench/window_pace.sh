@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # CPU use of the window program while a paced curve grows, for the whole process (all threads)
 # from /proc/PID/stat (utime + stime) under Xvfb: the FSK page at --pace class (or the pace
 # given), its sixteen bits typed, measured over the curves' first SECONDS (default 5; the two

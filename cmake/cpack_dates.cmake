@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Read by cpack as it runs: the files in the package carry the time of the commit they were
 # built from (SOURCE_DATE_EPOCH), so two builds of one commit give the same bytes. A time that
 # is set already wins; outside a git checkout the release day in NEWS stands in.

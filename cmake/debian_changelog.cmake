@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes the Debian changelog of the package from NEWS, the project's own list of releases.
 #   cmake -DNEWS=NEWS -DMAINTAINER="Name <address>" -DOUT=changelog -P debian_changelog.cmake
 # A release in NEWS is a line "tastmod VERSION (YYYY-MM-DD)" and the indented lines below it;

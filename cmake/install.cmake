@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installing like a desktop program, and the Debian package.
 #   cmake --install build        the programs, the desktop entry, the icons, the man page, the
 #                                AppStream metadata, the copyright file and the changelog

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's icon, drawn with its own screen primitives: a keyed carrier under its bit row,
 // as on the ASK page, on a white card with a dark frame.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Build step: writes the program's icon as an indexed PNG of the given size.
 //   tastmod_icon SIZE OUT.png
 #include "desktop/icon_picture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: the key-script parser and the command-line parsers, on the same input.
 // The input is a script as it is; split at line feeds it is a command line, for the program and
 // (without a leading "figure" or "sheet") for the figure and the sheet command.

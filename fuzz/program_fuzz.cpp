@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: the whole program on the headless backend, driven by the input as its key
 // script, through the same entry point as the command line (tastmod --headless --keys INPUT).
 // No files are written: shot: tokens are turned into text that types characters, and no

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a fuzz target for a bounded time, starting from the committed seed corpus; new inputs go to
 # WORK_DIR/corpus (the seeds are only read), a finding to WORK_DIR/crash-* and the exit status.
 # Usage: bash fuzz/run.sh FUZZ_BINARY SEED_DIR WORK_DIR [SECONDS]   (default 30)

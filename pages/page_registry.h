@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The demonstration pages, one line each, in the order of the menu. A page's record, in its own
 // folder, carries its menu key and its name on the command line; the menu dispatch, the figure

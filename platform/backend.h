@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a backend does for the platform: it keeps time, delivers keys, shows the screen and plays
 // tones. All drawing happens in portable code on the in-memory Screen; a backend only shows it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the window and the browser backends share in showing the screen: which rows changed since
 // the last look (all of them when the palette the screen shows has changed), so a blinking

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Code page 437. Program texts are written in the source as UTF-8 literals with the suffix _cp,
 // which turns them into code page 437 bytes at compile time:  kitTextAt(..., "Wählen Sie"_cp).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The draw-macro pen. Commands (blanks and ';' between them are ignored, letters in either case):
 //   U n, D n, L n, R n   n pixels up, down, left, right      G n   n left and n down

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The kit's proportional text: fonts registered under ids, text drawn at pixel positions.
 #include "platform/glyph_sheet.h"

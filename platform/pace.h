@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pace at which the pictures of the signals grow. At `instant` (the default) every picture is
 // complete as soon as it is drawn; at any other pace each drawing step of a signal's picture (a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The services the program draws, reads keys, plays tones and keeps time with. One object per
 // program run; it owns the pen, the text cursor, the kit fonts, the keyboard and the tone queue,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The 640 x 480, 16-colour screen as colour numbers in memory, with the background value that
 // colour 0 shows. All primitives draw here; backends only show it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/text_grid.h"
 
 #include "platform/fonts/fonts.h"

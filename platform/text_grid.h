@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The 80 x 30 text grid in the 8 x 16 screen font; row r, column c has its top left corner at
 // pixel (8(c - 1), 16(r - 1)).

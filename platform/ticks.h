@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The PC timer's clock ticks, in which waits and tone durations are counted.
 namespace tastmod {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The tone queue: tones play one after another in the background.
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The blinking "?" and "¿" with which the colour menu and the exit question wait for their key.
 #include "shell/shell.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colour menu in the lower box of the menu screen: five schemes, one key each. Only the
 // lower-case letters (and Enter) select; any other key leaves the scheme as it is. Either way
 // the menu is drawn anew.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The twelve colour roles and the five colour schemes that set them all at once. A scheme is an
 // array indexed by the role; the table of schemes gives each its key in the colour menu and its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A demonstration page as the shell and the page framework see it: its record (what the shared
 // page procedures need to know about it) and its two procedures, the page itself and the redraw

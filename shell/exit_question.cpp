@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exit question, drawn into the empty lower box of the menu screen. "j", "J" and Enter end
 // the program after the farewell tune; "n" and "N" go back to the menu. Other keys are ignored:
 // the question keeps waiting.

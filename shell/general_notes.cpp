@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // F1: general notes in the lower box of the menu screen, until any key. The closing key is
 // consumed; the wait that F1 interrupted goes on afterwards with an empty lower box.
 #include "shell/screen_layout.h"

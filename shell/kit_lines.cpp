@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tables of kit texts, drawn in order with the colours their roles hold at the moment of drawing.
 #include "shell/shared_state.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main menu screen, and the frame and product line that the pages share with it.
 //
 //   title bar      (1,1)-(638,15)      bar colour, title text

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // F12: readies a page for a screenshot. The key hints of the bottom bar give way to the product
 // line, a short tune confirms, and the screen stays as it is until a key arrives. That key stays
 // in the buffer for the wait that F12 interrupted.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // F2: notes on printing a screen page, in the lower box of the menu screen, until any key.
 // The lines at x 338 are the three lines of the batch file the notes describe; those at x 433
 // comment on them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up and the main menu loop. Every screen comes back to enterMenu by throwing MenuJump
 // (goToMenu), which unwinds to the loop in programStart; nothing ever returns to its caller.
 #include "platform/fonts/fonts.h"

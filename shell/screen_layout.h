@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The regions every screen shares: the title bar, the lower box of the menu screen (colour menu,
 // notes and exit question) and the bottom bar, inside the screen frame.

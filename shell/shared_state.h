@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the rooms of the program really share: the colour roles, the PCM signals, the bit-row cursor
 // and the oscillogram state that the curves of more than one page read. What one room alone uses

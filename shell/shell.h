@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program shell: start-up and the main menu loop, the colour schemes and the colour menu, the
 // menu screen, the notes screens and the print key, the exit question and the tunes. It hands

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the pages take from the shell: the screen frame they share with the menu screen, and the
 // print key's handler that the page key loop installs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The note table and the three tunes. A tone plays the stored frequency rounded to whole hertz,
 // an exact half to the even neighbour (C6, 1046.5 Hz, sounds as 1046 Hz).
 #include "shell/shell.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a source file outside the window backend includes SDL, in any spelling:
 # <SDL.h>, <SDL_keycode.h>, <SDL2/SDL.h>, "SDL.h" ... Only platform/sdl/ and the window backend's
 # own tests (tests/platform/sdl_*) may. Run as: cmake -DROOT=<tree> -P check_sdl_boundary.cmake

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Measure and preview text in one of the program's glyph sheets.
 
 usage: tools/font_preview.py SHEET.cpp SPACING "text" ["text" ...]

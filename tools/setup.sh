@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that are missing, then configures and builds into build/.
 #   tools/setup.sh run    what building and starting the program needs
 #   tools/setup.sh test   that, plus what the test suite needs (Xvfb and friends for the window test)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The German texts of a worksheet: the caption under each figure and the task of an exercise,
 // written as the program writes its own texts (UTF-8 here: the PDF's font has every letter).

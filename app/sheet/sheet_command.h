@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // tastmod sheet (run by tastmod-sheet, the program that links cairo): a worksheet as a PDF, the program's own screens as figures with German captions,
 // exercises with the curves or the bits left out, then their answer keys.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The PDF of a worksheet, made with cairo in memory: one figure a page, enlarged by a whole factor
 // and embedded at exactly 300 dpi, so every pixel of the screen is a square of device pixels on a

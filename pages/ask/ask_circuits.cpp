@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three block circuits of the ASK page, one above the other: on-off keying (a switch in front
 // of the carrier generator), binary ASK and the DCF77 modulator (the same modulator figure, 57
 // pixels apart). Each signal line runs from its input terminal at x 15 to the output at x 440.

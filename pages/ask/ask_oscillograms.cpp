@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The OOK curve of signal A and the binary ASK curve of signal B. Each bit is one 54-pixel cell of
 // a sine carrier with eight periods (6.75 pixels each). Every cell starts and ends at a zero of
 // the sine, so a change of phase in binary ASK shows as a kink, never as a jump.

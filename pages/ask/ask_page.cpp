@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The driver of the ASK page: the fixed pictures, the entry of A and B, signal C and the three
 // curves, then the key loop; and the redraw that the new-signals key runs.
 #include "pages/ask/ask_page.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The ASK page, menu choice 1: on-off keying of signal A, binary ASK of signal B and the DCF77
 // time signal driven by signal C, which takes its bits alternately from A and B.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The phasor diagrams of the ASK page, with their origins at x 553: OOK (a full phasor or none),
 // binary ASK (0° and 180°) and DCF77 (full and 25 % amplitude). Every arrow string sets its own
 // turn angle, so whatever angle the circuits left does not matter. The zero mark at each origin

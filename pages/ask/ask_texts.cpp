@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The captions of the three bit rows and the explanations beside the three curves of the ASK page.
 // A line that starts with the left arrow begins at x 460, every other at x 466, so that the words
 // after the arrow line up. The captions of rows A and B are the page framework's.

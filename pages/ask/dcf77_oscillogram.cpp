@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The DCF77 curve of signal C: at the start of every second the carrier drops to 25 % for 0.1 s
 // (a 0 bit, a quarter of the 54-pixel second) or 0.2 s (a 1 bit, half of it). Time marks under
 // the curve show the first second and the first later second whose bit differs from it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bit rows of the signal area: a 0 is a line on the row's 0-line, a 1 a filled block, each
 // with its digit underneath. Drawing is transparent: callers clear first.
 #include "pages/framework/page_framework.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The carrier loop of every oscillogram: a sine set point by point every 0.1 pixel, all values in
 // single precision, as the pictures were first computed. The times and sines of a run come from
 // CarrierSines, computed once; only the amplitude, zero line and cell position are applied here.

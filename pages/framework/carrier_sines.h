@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sines of the carrier runs drawn so far. A page draws only a handful of distinct runs, since
 // the time steps, periods and phases repeat from cell to cell and from one renewal to the next, so

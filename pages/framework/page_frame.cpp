@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the three pages share around their pictures: the title bar, the dividers, the section
 // labels, the key loop of a finished page and its ending.
 //

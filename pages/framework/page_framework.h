@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The page framework: what the three demonstration pages share. The PCM signals and their random
 // renewal, the page frame and the page key loop, the PCM entry, the bit rows, and the two loops

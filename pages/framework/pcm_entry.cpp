@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The entry of the two PCM signals when a page opens. Each bit is asked for by a "?" that blinks
 // in its cell while the channel letter blinks in the bottom bar; "0" gives a 0, every other key a 1,
 // and Enter leaves the page for the menu at once.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random PCM signals for the new-signals key: the signal area is wiped and both rows are drawn
 // again bit by bit, A before B, from one reseed of the generator.
 #include "pages/framework/page_framework.h"

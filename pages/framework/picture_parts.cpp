@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the pages' pictures share: the terminals of the circuits, and the captions of bit rows A
 // and B in the right panel, level with their rows, which the ASK and the FSK page both show.
 #include "pages/framework/page_framework.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The geometry of the signal area in the lower left quadrant of every page: rows of eight bit
 // cells 54 pixels apart from x 15 (neighbouring cells share their border column, so a row ends at

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The circuit of the FSK page: subscriber 1 sends signal A on the forward channel (y 47) through
 // its VCO to subscriber 2, who answers with signal B on the back channel (y 137) through a VCO of
 // its own. Each VCO is a 30 x 30 square with a triangle pointing the way its channel runs; the two

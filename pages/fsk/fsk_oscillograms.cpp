@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The forward-channel curve of signal A and the back-channel curve of signal B. Each bit is one
 // 54-pixel cell of a sine of amplitude 12 whose period depends on the bit, and the phase runs on
 // across the cell borders (continuous-phase FSK):

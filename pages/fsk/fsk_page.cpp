@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The driver of the FSK page: circuit, note and V.23 table, the entry of A and B, the two curves,
 // then the key loop; and the redraw that the new-signals key runs.
 #include "pages/fsk/fsk_page.h"

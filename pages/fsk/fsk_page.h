@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The FSK page, menu choice 2: frequency shift keying by the example of the V.23 modem. Signal A
 // keys the forward channel, signal B the back channel, each through a VCO, so the phase runs on

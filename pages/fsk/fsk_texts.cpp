@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts of the FSK page: the note on continuous-phase FSK under the circuit, the V.23
 // frequency table in the upper right quadrant, and the captions beside the two curves. The blanks
 // inside the table's texts line its columns up, together with x values that differ by a pixel or

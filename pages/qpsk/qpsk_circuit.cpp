@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The QPSK modulator in the upper left quadrant: the I branch on y 52 and the Q branch on y 152,
 // each with its phase-keying stage (a 30 x 30 square from x 210 with the two strokes of a
 // modulator), between them the crystal oscillator with its 0°/90° splitter (180..240, 87..117), and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three curves of the QPSK page, three carrier periods (18 pixels each) in every 54-pixel
 // cell, so a cell ends with the value and slope it started with, and the phase changes abruptly
 // at a cell border:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The driver of the QPSK page: the fixed pictures, the entry of channels L and R, the three
 // curves, then the key loop; and the redraw that the new-signals key runs.
 #include "pages/qpsk/qpsk_page.h"

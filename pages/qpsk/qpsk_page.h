@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The QPSK page, menu choice 3: QPSK as used by ADR, DAB, NICAM and WLAN. Signal A (channel L)
 // keys the phase of the I branch, signal B (channel R) that of the Q branch, and the adder's sum

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The four phases of QPSK, one row each: the bit pair that chooses it, its carrier phase, the colour
 // role it is shown in, its label under a cell of the curve and its phasor in the diagram. The

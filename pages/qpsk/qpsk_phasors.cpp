@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The phasor diagram of the QPSK page, all phasors from the origin (553,100): the 0° and 180° of
 // the I branch (signal A), the 90° and 270° of the Q branch (signal B), each 50 pixels, and the
 // four QPSK phases, 71 pixels, whose tips are the corners of the square that the tips of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's own bitmap fonts, drawn as text-art sheets (see platform/glyph_sheet.h).
 #include "platform/glyph_sheet.h"

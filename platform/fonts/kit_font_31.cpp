@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Font 31 of the graphics kit: the proportional 12-row font of titles, menus, the bottom bar and
 // the exit question.  Capitals and ascenders stand on rows 2..9, the x-height is rows 4..9 and
 // descenders reach row 11.  Every letter ends in one blank column, so text drawn with spacing 0

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kit font 32: the small proportional font of the labels in the circuit diagrams, the phasor
 // diagrams, the explanations and the printing notes. Eight rows: capitals and digits in rows 0-5
 // (baseline row 5), small letters from row 2, descenders down to row 7. Every glyph carries one

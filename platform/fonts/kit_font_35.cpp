@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kit font 35: the proportional font of the section labels, the bit digits under the bit cells
 // and the general notes. Twelve rows: capitals and digits in rows 1-9 (baseline row 9), small
 // letters from row 4, descenders down to row 10 (never row 11: a label at y 207 must stay clear of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 8 x 16 screen font of the text grid, code page 437, drawn for this program.
 // Letters have a cap height of 10 rows (rows 3..12, baseline row 12), small letters an
 // x-height of 7 rows (6..12) and descenders down to row 15; letters, digits and signs keep

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/headless/headless_backend.h"
 
 #include "platform/headless/png_writer.h"

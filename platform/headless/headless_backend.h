@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The headless backend: a virtual clock, scripted keys, PNG screenshots and a tone log.
 // The clock starts at the start time and advances only in waits, or, when the program polls for

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing output files; see output_file.h for what each kind of path gets.
 // Not supported: writing into a file that is replaced while we write (the rename then wins), and
 // appending through a link of /proc to another process's descriptor (such a file is written

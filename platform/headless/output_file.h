@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Files the program writes (screenshots, figures, the tone log), written so that a failure leaves
 // nothing half-written and nothing is written where the user did not point. What a path gets is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Indexed PNG pictures of any size, encoded in memory: screenshots, figures enlarged for print and
 // the program's icon. Colour type 3, 4 bits, a 16-entry palette (index = colour number), optionally

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Escaping for messages. A message is one line on a terminal: nothing in it may move the cursor,
 // change colours, reorder the text or start a new line, whatever bytes the user gave us.
 #include "platform/headless/quoting.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Text from the command line or a script, made safe to show in a one-line message: in single
 // quotes, control characters, terminal escape sequences, bidirectional and other invisible format

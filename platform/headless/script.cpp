@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Key scripts: the tokenizer, the limits, and the compact form the headless backend replays.
 // Parsing walks the text twice, once to check it and count what it holds, once to fill storage
 // of exactly that size, so a script of any size costs a small constant times its length.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Key scripts of the headless runner: whitespace-separated tokens.
 //   wait:S      S seconds (decimal) of program time pass

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a key script from a file: every read error counts (a file that fails half-way is not a
 // shorter script), the size is limited before it is held, and an editor's byte-order mark is skipped.
 #include "platform/headless/quoting.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Temporary files that a stopping signal removes.
 // A signal handler can reach only static storage, and may only call async-signal-safe functions:
 // so the names of the temporary files in progress live in a fixed table of slots, each written

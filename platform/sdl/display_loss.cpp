@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one line for a lost X display. Xlib is SDL's: it is found among the libraries already
 // loaded, so this file needs neither Xlib's headers nor a link to it, and under Wayland or
 // without X it finds nothing and does nothing. Not supported: a display lost before SDL video has

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // When the X server goes away under the window (it stops, or its connection breaks), Xlib calls
 // its I/O error handler and, by default, prints two lines of its own and ends the program. After

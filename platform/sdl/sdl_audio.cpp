@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tones of the window backend: square waves through an SDL audio callback, mono, 16 bit, at the
 // device's own sample rate. Each tone starts at its program time; the sound trails the program by
 // about two audio buffers (some 40 ms) so that a tone queued "now" is heard whole. Supported: one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Tones of the window backend: square waves on a sample clock that follows program time.
 // SquareWaves is the part the audio callback runs (no SDL, so tests can use it); ToneOutput owns

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window manager's part in full screen, on a bare X display. Xlib is reached through the copy
 // SDL has loaded, so the program does not link it. A window manager is recognised by the ICCCM
 // selection WM_S<screen> that it owns; one that owns none is taken for no window manager, and our

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Full screen on an X display without a window manager (a kiosk, a bare X session, Xvfb).
 struct SDL_Window;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Display and renderer choice of the window backend. Supports every SDL video driver that shows a
 // window (X11, Wayland, KMSDRM, Windows, Cocoa); refuses the invisible ones unless asked for.
 // Detects software OpenGL by its renderer name only (Mesa's names); others count as hardware.

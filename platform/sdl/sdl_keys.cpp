@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Key mapping of the window backend. Supported: the keys a PC keyboard gives the program
 // (characters in code page 437, Enter, Esc, Backspace, Tab, F1..F12, the cursor block and the
 // keypad). Not supported: Shift/Ctrl/Alt variants of the extended keys (Shift+F1 is F1),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Key mapping of the window backend: SDL key-down and text events to the program's key codes.
 // Printable characters come from text events only (in code page 437), everything else from

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture of the window backend: colour numbers to ARGB through the palette the screen shows
 // now, and the picture's place in the window: the largest 4:3 size, or whole factors only, centred.
 // Supports only the 640 x 480 screen. With whole factors a window smaller than 640 x 480 shows the

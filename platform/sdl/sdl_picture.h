@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The picture of the window backend: the 640 x 480 screen in ARGB pixels, the whole scale factor
 // of the window at start, and where the picture sits in the window. No SDL here, so tests can use it.

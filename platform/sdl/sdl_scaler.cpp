@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sharp scaling on an SDL renderer. Supports renderers with render targets (all of SDL's: OpenGL,
 // OpenGL ES, Direct3D, Metal, software); without them the picture falls back to linear filtering
 // of the screen itself, which is soft but right in place and size.

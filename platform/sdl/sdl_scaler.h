@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Showing the 640 x 480 screen at any size on an SDL renderer: the screen's texture, updated only
 // in the rows that changed, and for sharp scaling a second texture that holds it enlarged by a

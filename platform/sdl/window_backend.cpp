@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The SDL2 window backend: a window of 640 x 480 times a whole factor at start (or desktop full
 // screen; Alt+Enter toggles) that shows the screen at the largest 4:3 size that fits, sharply, on
 // black (or at whole factors only), keys mapped to the program's codes, square-wave tones, and

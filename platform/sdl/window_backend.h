@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The SDL2 window backend: 640 x 480 scaled sharply to the window, keys mapped to the program's codes,
 // square-wave tones through SDL audio, waits that sleep. Nothing outside platform/ includes SDL.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window's pace shortcut: Alt+P (left Alt, as for the window's other shortcuts; AltGr types as
 // usual) moves on to the next pace of the cycle, instant, fast, class, slow, at once, also in the

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Makes the browser version's one self-contained page from its parts:
 
     make_page.py PAGE_TEMPLATE PROGRAM_JS PROGRAM_WASM OUT_HTML

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page's pace control, a small choice beside the picture: how fast the curves grow. The pace
 // comes from the address (?pace=class, also ?pace=250 for 250 steps a second), else from the
 // last choice made here (kept in the browser's local storage), else it is instant. A choice made

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The browser backend. The program runs as one long call of main; -sASYNCIFY lets every wait, and
 // every poll that finds no key, return to the browser's event loop, which is
 // when key events arrive, the canvas is painted and tones are scheduled. A wait sleeps to its end

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The browser backend: the screen on the page's canvas, keys from the page's keyboard events,
 // square-wave tones through WebAudio, waits that yield to the browser. Built with Emscripten

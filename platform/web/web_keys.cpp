@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Key mapping of the browser backend. Supported: what KeyboardEvent.key reports for a PC or Mac
 // keyboard in any layout (the browser applies the layout, so German letters, "ß" and AltGr
 // characters arrive as typed). Not supported: dead-key composition beyond what the browser does

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Key mapping of the browser backend: a page's keydown event (its `key` value and modifiers) to
 // the program's key codes, the same codes the window backend gives, and whether the page keeps

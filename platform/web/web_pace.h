@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pace chosen in the page (its address or its control, see pace_control.js), for the browser
 // backend. Built with Emscripten only.

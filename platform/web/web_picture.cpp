@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture of the browser backend: colour numbers to RGBA through the palette the screen shows
 // now. Supports only the 640 x 480 screen; scaling is the page's business (CSS, nearest neighbour).
 #include "platform/web/web_picture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The picture of the browser backend: the 640 x 480 screen as RGBA bytes, the layout of a canvas
 // ImageData. No Emscripten here, so tests can use it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Of two moments of a blink, the figure keeps the one that shows the mark.
 #include "app/figure_blink.h"
 

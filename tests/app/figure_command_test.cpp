@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tastmod figure end to end: the pictures are the headless runner's screens to the pixel.
 #include <gtest/gtest.h>
 #include <png.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Exercises: the page's own drawing code leaves the curves or the bits out, so an exercise is the
 // full picture of the same signals to the pixel everywhere outside the part left out.
 #include "app/figure_exercises.h"

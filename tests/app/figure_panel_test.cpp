@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tastmod figure --panel and the resolution every figure states: a panel is its rectangle of the
 // full picture, cut at the frame lines; the pHYs chunk makes the screen print 16 cm wide or at
 // the asked-for dpi.

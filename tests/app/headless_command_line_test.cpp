@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The headless command line end to end: script in, PNG and tone log out, exit statuses.
 #include "app/png_file.h"
 #include "app/process_fixture.h"

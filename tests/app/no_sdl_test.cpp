@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tastmod starts without SDL: headless runs, figures and --help load none of the window's
 // libraries; only tastmod-window does. Nor do they load cairo, which only tastmod-sheet links. The dynamic loader's own log says what was loaded.
 #include <gtest/gtest.h>

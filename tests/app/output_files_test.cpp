@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where screenshots and the tone log go: links are followed, pipes and devices written through,
 // standard output as "-" and the program's descriptors as themselves, a size limit is a write
 // error, two outputs never share a file, and a file is never replaced against its owner's will.

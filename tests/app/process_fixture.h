@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program as a separate process, for tests of the command line, exit statuses and files:
 // each test gets a fresh temporary directory.

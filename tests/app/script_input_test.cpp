@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the program accepts as a key script, as a process: limits on program time and memory,
 // read errors, byte-order marks, and messages that stay one readable line whatever the input.
 #include "app/process_fixture.h"

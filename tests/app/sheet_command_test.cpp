@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tastmod sheet end to end, read back with poppler (pdfinfo, pdfimages, pdftocairo, pdftotext):
 // pages and their size, the embedded figures and their resolution, the figures' pixels on a page
 // rendered at 300 dpi, the captions, the answer keys, and the usage errors.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Signals while files are written: a stopped run leaves no temporary file and ends as the signal
 // does; a reader that went away is a failed write with status 1 and one line.
 #include "app/process_fixture.h"

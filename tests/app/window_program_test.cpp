@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hand-over of a window run from tastmod to tastmod-window, and of a worksheet to tastmod-sheet.
 #include "app/window_program.h"
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package end to end: cpack builds it twice (the two must be byte-identical), lintian
 # and the desktop's own validators check it, dpkg-deb unpacks it into a temporary folder, and the
 # unpacked programs run from there.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The man page and --help name the same options, pages and colour schemes.
 #   man_page_test.sh TASTMOD MAN_PAGE
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The OOK and binary ASK curves: straight line for OOK zeros, an unbroken sine of 64 periods for
 // ones, binary ASK ones as the mirror image of zeros, and kinks (never jumps) where a bit changes.
 #include "page_test_support.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ASK page end to end: from the menu key "1" through the entry of sixteen bits to the finished
 // page, its renewal with cursor up, and back to the menu.
 #include "page_test_support.h"

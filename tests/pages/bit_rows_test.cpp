@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bit rows: geometry of 0 lines and 1 blocks, the digits under the cells, signal C made of
 // A and B, and the grey base lines of each page.
 #include "page_test_support.h"

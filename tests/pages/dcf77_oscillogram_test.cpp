@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The DCF77 curve and its time marks: the reduction lasts a quarter of a second for a 0 and half
 // of it for a 1, and only the first second and the first later one that differs are marked.
 #include "page_test_support.h"

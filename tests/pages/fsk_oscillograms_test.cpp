@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two FSK curves: whole periods per forward-channel bit (3 for a 0, 5 for a 1), so every bit
 // starts and ends on the zero line; one and a half periods per back-channel 0 with half a turn
 // added after every bit, so the back channel runs on without a break; and the state both leave.

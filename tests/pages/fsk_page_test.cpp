@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The FSK page end to end: from the menu key "2" through the entry of sixteen bits to the finished page,
 // its renewal with cursor up, the state it shares with the ASK page, and back to the menu.
 #include "page_test_support.h"

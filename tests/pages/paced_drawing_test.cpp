@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pages at a pace: a curve grows point by point in program time, a screenshot in the middle
 // holds exactly the points due by then, and the key rules of a redraw hold while it grows.
 #include "page_test_support.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page frame and the key loop of a finished page, called directly.
 #include "page_test_support.h"
 

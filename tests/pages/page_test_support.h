@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Helpers for the page tests: a started program to call page procedures on, PCM signals written
 // as bit strings, pixel sets of one colour, the columns a curve covers, and the screen checks of a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The entry of a PCM signal: keys become bits in the order typed, "0" is the only 0, Enter leaves
 // at once, and the blinking prompt leaves nothing behind.
 #include "page_test_support.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The PSK curves of the two branches and the QPSK curve: PSK of A turns back at the zero line where
 // its bit changes, PSK of B jumps between its peaks, and the QPSK curve gives each bit pair its
 // phase, its colour and its label under the cell.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The QPSK page end to end: from the menu key "3" through the entry of channels L and R to the finished
 // page with its three curves, the phase colours in every scheme, and the renewal with cursor up.
 #include "page_test_support.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random PCM signals: one reseed per renewal, A before B, ties rounded to 0, and a wipe that
 // keeps to the signal area.
 #include "page_test_support.h"

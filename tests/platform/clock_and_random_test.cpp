@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Waits in clock ticks, the virtual clock, the random generator and its clock seed.
 #include "support/headless_run.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fonts are parsed by the compiler; what the program starts with must be what the sheets say.
 #include "platform/fonts/fonts.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The draw-macro pen: moves, prefixes, turn angles, colours by reference.
 #include "support/headless_run.h"
 

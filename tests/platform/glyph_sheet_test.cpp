@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text-art sheets the fonts are drawn in.
 #include "platform/fonts/fonts.h"
 #include "platform/glyph_sheet.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Key scripts: tokens to timed events, the limits on program time and size, malformed input.
 #include "platform/headless/script.h"
 

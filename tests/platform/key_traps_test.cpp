@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard buffer and the key traps: pending presses, reruns, trap off, handlers inside waits.
 #include "support/headless_run.h"
 

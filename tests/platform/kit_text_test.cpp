@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The kit's text: widths of the glyphs the screens rely on, skipping, transparency.
 #include "platform/fonts/fonts.h"
 #include "platform/kit.h"

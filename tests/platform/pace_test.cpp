@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pace: its names and numbers, the cycle of the window's shortcut, and the schedule that
 // says when a paced step may be drawn.
 #include "platform/pace.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures go to PNG with two pixels a byte; every width, odd ones included, must come back with
 // the same colour numbers and palette, in 4 bits as in 8.
 #include "platform/headless/png_image.h"

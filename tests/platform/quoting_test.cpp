@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Quoting user text in messages: nothing in a message may act on the terminal or break the line.
 #include "platform/headless/quoting.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Filled boxes take the fast path (clipped once, filled row by row); they must set exactly the
 // pixels that setting every point of the box one by one sets, also where the box leaves the screen.
 #include "platform/screen.h"

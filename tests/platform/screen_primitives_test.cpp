@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lines, boxes, circles and pixels on the in-memory screen.
 #include "support/headless_run.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A run of plot points is written with one check of its box; it must set exactly the pixels that
 // rounding every point as a double (ties to even) and setting it one by one sets, whether the box
 // lies on the screen or crosses its edges, and also for points that are far away or not numbers.

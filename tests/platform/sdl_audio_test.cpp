@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's tones: square waves on the sample clock.
 #ifdef TASTMOD_HAVE_SDL
 #include "platform/sdl/sdl_audio.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's key mapping: SDL key-down and text events to the program's key codes.
 #ifdef TASTMOD_HAVE_SDL
 #include "platform/sdl/sdl_keys.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's picture: scale factor, placement, and the conversion of colour numbers to ARGB.
 #ifdef TASTMOD_HAVE_SDL
 #include "platform/sdl/sdl_picture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text grid draws the characters of a grid row together, a pixel row at a time; every cell
 // must hold its glyph of the ROM font in the foreground colour with the rest of the cell colour 0,
 // and text must wrap and stop at the grid's edges as one character at a time would.

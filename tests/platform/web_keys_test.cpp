@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The browser's key mapping: KeyboardEvent.key and modifiers to the program's key codes, and which
 // keys the page keeps from the browser.
 #include "platform/web/web_keys.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The browser's picture: colour numbers to the RGBA bytes of a canvas, row by changed row.
 #include "platform/web/web_picture.h"
 

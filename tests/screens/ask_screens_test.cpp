@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ASK page: a few bit pairs, after a renewal, prepared with F12, in full colour and in a print
 // scheme.
 #include "screens/reference_screens.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The FSK page: a few bit pairs, after a renewal, prepared with F12, and in three further schemes.
 #include "screens/reference_screens.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The renewed pages after many renewals: a page keeps what it computed for earlier curves, and
 // after 200 renewals its screen must still be, pixel for pixel, the one a single renewal gives.
 // The renewals come a whole number of clock ticks apart, so the blinking key symbol keeps its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The QPSK page: a few bit pairs (among them all four phases, equal signals and one unbroken 315°
 // curve), after a renewal, prepared with F12, and in three further schemes.
 #include "screens/reference_screens.h"

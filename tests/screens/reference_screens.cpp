@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/reference_screens.h"
 
 #include "platform/headless/png_writer.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reference screenshots: each screen of the program, reached by a key script on the headless
 // runner from 12:00:00, is compared pixel for pixel (colour numbers and palette) with its PNG in

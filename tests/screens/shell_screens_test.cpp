@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu screens: the menu in every colour scheme, the colour menu, the two notes screens and
 // the exit question.
 #include "screens/reference_screens.h"

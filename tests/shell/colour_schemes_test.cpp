@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colour menu's keys and the five schemes they select, seen in the roles and on the menu
 // screen drawn afterwards.
 #include "shell_checks.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exit question's answers and the three tunes as the tone log records them.
 #include "shell_checks.h"
 

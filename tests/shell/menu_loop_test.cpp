@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu's key dispatch and its timing: one key a 0.4 s cycle, acted on at the cycle's end.
 #include "shell_checks.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fixed picture of the main menu: frame, bars, dividing line, the text-grid lines, and the
 // empty lower box.
 #include "shell_checks.h"

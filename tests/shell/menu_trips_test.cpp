@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every return to the menu unwinds to the one loop of the shell: 3,000 trips from the menu into a
 // page and back run on a stack far too small for a chain of nested calls.
 #include "support/headless_run.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // F1 and F2 over the menu, the colour menu and the exit question: the notes replace the lower box,
 // the closing key is consumed, and the interrupted wait goes on with its own keys.
 #include "shell_checks.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // F12 over the menu. The page key loop installs the handler; here the test installs it as a page
 // would have done before the menu came back.
 #include "shell_checks.h"

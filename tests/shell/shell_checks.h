@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the shell tests look at: the regions of the menu screen and the tones that were played.
 #include "support/headless_run.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random key storms over every screen, traps included: thousands of keys, typed ahead or spread
 // over short waits, from each screen the menu leads to. Each storm must run to its end without an
 // exception (the sanitizer build also checks every memory access), and, run a second time on a

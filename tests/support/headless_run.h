@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A fresh program on a fresh headless platform, run in-process from a key script.
 #include "platform/headless/headless_backend.h"

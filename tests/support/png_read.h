@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading the program's own screenshots back: 640 x 480 indexed PNGs with 16 palette entries,
 // 4 bits a pixel (the reference screens of older days have 8).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The browser version at a classroom pace, in Debian's Chromium driven by playwright-core:
 //   1. opened with ?pace=class, the page's pace control shows it, and a curve grows: a second
 //      after the last bit of the FSK page its forward channel is partly drawn, and once the

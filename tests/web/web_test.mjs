@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The browser version end to end in Debian's Chromium, driven by playwright-core. A session types
 // key scripts into the page with the script's waits in real time; after each step the program's
 // 640 x 480 canvas must equal, pixel for pixel, one of the headless program's screenshots of the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The X server goes away under an open window: the program ends with status 1 and one line of its
 # own, not Xlib's two-line "fatal IO error" message.
 # Usage: bash display_loss_test.sh PATH_TO_TASTMOD

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Checks the window's picture against the headless program's screen of the same keys.
 
 usage: picture_check.py sharp|whole CAPTURE.ppm HEADLESS.ppm [HEADLESS.ppm ...]

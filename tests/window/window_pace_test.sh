@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The window at a classroom pace, under Xvfb:
 #   1. at --pace class a curve grows: a second after the last bit of the FSK page its forward
 #      channel is partly drawn, and once the curves' six seconds are over the signal area is, pixel

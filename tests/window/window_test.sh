@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # End-to-end test of the window backend under Xvfb:
 #   1. the window "Tastmod" opens at 640 x 480 (--scale 1) and shows the menu;
 #   2. a key typed into it ("f", the colour menu) changes the lower box (y 342..462);

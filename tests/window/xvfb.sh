@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A virtual X display of our own, for the window test and the window benchmark. Source this file,
 # then:
 #   start_xvfb [WIDTHxHEIGHT]   starts Xvfb (default 1280x1024, 24-bit) and exports DISPLAY;
