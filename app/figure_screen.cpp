@@ -19,14 +19,16 @@ std::string bitsOf(const PcmSignal& signal)
     return bits;
 }
 
-// Runs the program on the headless runner until the script ends.
+// Runs the program on the headless runner until the script ends; each shot: of the script is
+// copied into the next of `moments`.
 bool runToFigure(const std::string& text, const FigureShot& shot, Screen& screen, std::string& error,
-                 FigureSignals* shown)
+                 FigureSignals* shown, std::vector<Screen>& moments)
 {
     auto script = parseScript(text, error);
     if (!script)
         return false;
     HeadlessBackend backend(screen, std::move(*script), shot.startOfDaySeconds);
+    backend.receiveShots([&](std::string_view) { moments.push_back(screen); });
     Platform platform(screen, backend);
     Program program(platform);
     program.pictureParts = shot.parts;
@@ -54,17 +56,22 @@ bool makeFigureScreen(const FigureShot& shot, Screen& screen, std::string& error
 {
     std::string script = figureScript(*shot.page, *shot.scheme, shot.signals, shot.prepared);
     // The figure at the end of the script or half a blink later, whichever shows the page's
-    // blinking key symbol. The menu's prompt shows in either half, and F12 stops the blink.
-    std::vector<std::string> moments = {""};
-    if (shot.page->demonstration && !shot.prepared)
-        moments.push_back(" wait:" + std::to_string(pageBlinkHalfSeconds));
-    for (const std::string& later : moments) {
-        Screen candidate;
-        if (!runToFigure(script + later, shot, candidate, error, shown))
-            return false;
-        if (later.empty() || showsMoreOfTheBlink(candidate, screen))
-            screen = candidate;
+    // blinking key symbol; one run holds both moments. The menu's prompt shows in either half,
+    // and F12 stops the blink.
+    const bool blinks = shot.page->demonstration && !shot.prepared;
+    if (blinks)
+        script += " shot:end wait:" + std::to_string(pageBlinkHalfSeconds);
+    std::vector<Screen> moments;
+    Screen later;
+    if (!runToFigure(script, shot, later, error, shown, moments))
+        return false;
+    if (!blinks || moments.empty()) {
+        screen = later;
+        return true;
     }
+    screen = moments.front();
+    if (showsMoreOfTheBlink(later, screen))
+        screen = later;
     return true;
 }
 

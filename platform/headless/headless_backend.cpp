@@ -21,6 +21,10 @@ void HeadlessBackend::deliverUpTo(double t, KeySink& sink)
             sink.keyPressed(e.key);
             continue;
         }
+        if (shotReceiver_) {
+            shotReceiver_(e.file);
+            continue;
+        }
         std::string error;
         if (!writeScreenshot(screen_, std::string(e.file), error)) {
             std::cerr << "tastmod: " << error << '\n';

@@ -7,6 +7,7 @@
 #include "platform/backend.h"
 #include "platform/headless/script.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,9 @@ public:
     const std::vector<LoggedTone>& toneLog() const { return tones_; }
     // The tone log as text: one line per tone, "start hz ticks", start with 3 decimals.
     std::string toneLogText() const;
+    // Hands each shot: of the script to the given receiver (with its name) instead of writing a
+    // file: a caller that wants several moments of one run keeps them in memory.
+    void receiveShots(std::function<void(std::string_view name)> receiver) { shotReceiver_ = std::move(receiver); }
 
 private:
     void deliverUpTo(double t, KeySink& sink);
@@ -43,6 +47,7 @@ private:
     double now_ = 0;
     double startOfDay_;
     std::vector<LoggedTone> tones_;
+    std::function<void(std::string_view)> shotReceiver_;
 };
 
 // Parses "HH:MM:SS" into seconds since midnight.
