@@ -28,16 +28,23 @@ start_xvfb 800x600 2>"$work/xvfb.log" || { echo "FAIL: could not start Xvfb ($(c
 timeout 50 "$tastmod" --mute --scale 1 2>"$work/err" &
 app_pid=$!
 # The window is open once X knows it (in a busy test run that may take a while); then the server goes.
+# SDL may make its window anew right after the first one (falling back from OpenGL to software),
+# so the first sighting counts, and the window gets a moment to settle before the server goes.
+opened=
 for _ in $(seq 300); do
-    xdotool search --name '^Tastmod$' >/dev/null 2>&1 && break
+    if xdotool search --name '^Tastmod$' >/dev/null 2>&1; then
+        opened=1
+        break
+    fi
     kill -0 "$app_pid" 2>/dev/null || break
     sleep 0.1
 done
-if ! xdotool search --name '^Tastmod$' >/dev/null 2>&1; then
+if [ -z "$opened" ]; then
     echo "FAIL: the window did not open; the program said:"
     cat "$work/err"
     exit 1
 fi
+sleep 0.5
 stop_xvfb
 wait "$app_pid"
 status=$?
