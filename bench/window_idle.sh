@@ -19,18 +19,12 @@ display_size=${3:-1280x1024}
 shift $(($# < 3 ? $# : 3))
 options=("$@")
 [ ${#options[@]} -gt 0 ] || options=(--scale 1)
-app_pid=
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source=tests/window/xvfb.sh
 . "$here/../tests/window/xvfb.sh"
 
-cleanup() {
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-    stop_xvfb
-}
-trap cleanup EXIT
-trap 'exit 130' INT TERM
+clean_up_on_exit
 
 for tool in Xvfb xdotool; do
     command -v "$tool" >/dev/null || { echo "window_idle: $tool not found"; exit 1; }

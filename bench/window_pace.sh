@@ -16,18 +16,12 @@ pace=${3:-class}
 shift $(($# < 3 ? $# : 3))
 options=("$@")
 [ ${#options[@]} -gt 0 ] || options=(--scale 1)
-app_pid=
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source=tests/window/xvfb.sh
 . "$here/../tests/window/xvfb.sh"
 
-cleanup() {
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-    stop_xvfb
-}
-trap cleanup EXIT
-trap 'exit 130' INT TERM
+clean_up_on_exit
 
 for tool in Xvfb xdotool; do
     command -v "$tool" >/dev/null || { echo "window_pace: $tool not found"; exit 1; }

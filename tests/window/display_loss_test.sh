@@ -8,17 +8,11 @@ set -u
 
 tastmod=${1:?usage: display_loss_test.sh PATH_TO_TASTMOD}
 work=$(mktemp -d)
-app_pid=
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source=tests/window/xvfb.sh
 . "$here/xvfb.sh"
 
-cleanup() {
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-    stop_xvfb
-    rm -rf "$work"
-}
-trap cleanup EXIT
+clean_up_on_exit "$work"
 
 for tool in Xvfb xdotool; do
     command -v "$tool" >/dev/null || { echo "FAIL: $tool not found (Debian packages: xvfb xdotool)"; exit 1; }

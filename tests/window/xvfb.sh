@@ -5,9 +5,13 @@
 #                               returns 1, with the server's messages on standard error, when it
 #                               does not come up within 10 s
 #   stop_xvfb                   ends it (also safe when none runs)
+#   clean_up_on_exit [WORK]     when the script exits or is interrupted: ends the program whose
+#                               process id is in app_pid (if any), the server, and removes WORK
 # Xvfb picks a free display number itself and writes it to a file, so two runs never meet. There is
 # no window manager on it. Needs: Xvfb, xdotool (Debian: xvfb xdotool).
 xvfb_pid=
+app_pid=
+xvfb_work=
 
 start_xvfb() {
     local size=${1:-1280x1024} numberfile log number
@@ -41,4 +45,16 @@ stop_xvfb() {
         wait "$xvfb_pid" 2>/dev/null
     fi
     xvfb_pid=
+}
+
+clean_up_on_exit() {
+    xvfb_work=${1:-}
+    trap _xvfb_clean_up EXIT
+    trap 'exit 130' INT TERM
+}
+
+_xvfb_clean_up() {
+    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
+    stop_xvfb
+    [ -n "$xvfb_work" ] && rm -rf "$xvfb_work"
 }
