@@ -12,29 +12,9 @@ import fs from 'node:fs';
 import { createServer } from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
+import { browserSetup } from './browser_setup.mjs';
 
-const [pagePath, tastmod] = process.argv.slice(2);
-if (!pagePath || !tastmod) {
-    console.error('usage: node web_pace_test.mjs PAGE.html PATH_TO_TASTMOD');
-    process.exit(2);
-}
-let chromium;
-try {
-    ({ chromium } = await import('playwright-core'));
-} catch {
-    console.log('SKIP: playwright-core is not installed (./web.sh test installs it)');
-    process.exit(77);
-}
-if (!fs.existsSync(pagePath)) {
-    console.log(`SKIP: no page at ${pagePath} (./web.sh builds it)`);
-    process.exit(77);
-}
-const chromiumPath = process.env.TASTMOD_CHROMIUM ||
-    (process.env.PATH || '').split(path.delimiter).map((d) => path.join(d, 'chromium')).find((f) => fs.existsSync(f));
-if (!chromiumPath) {
-    console.log('FAIL: no chromium on PATH (Debian package chromium; or set TASTMOD_CHROMIUM)');
-    process.exit(1);
-}
+const { pagePath, tastmod, chromium, chromiumPath } = await browserSetup('web_pace_test.mjs');
 
 let passed = 0, failed = 0;
 const pass = (what) => { passed++; console.log(`PASS: ${what}`); };

@@ -23,6 +23,7 @@ import { createServer } from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
+import { browserSetup } from './browser_setup.mjs';
 
 const typed = '01101001 wait:3 10010110 wait:3';
 const bits = `1 wait:1 ${typed}`;
@@ -77,28 +78,7 @@ const keyNames = {
 for (let n = 1; n <= 12; ++n)
     keyNames[`F${n}`] = `F${n}`;
 
-const [pagePath, tastmod] = process.argv.slice(2);
-if (!pagePath || !tastmod) {
-    console.error('usage: node web_test.mjs PAGE.html PATH_TO_TASTMOD');
-    process.exit(2);
-}
-let chromium;
-try {
-    ({ chromium } = await import('playwright-core'));
-} catch {
-    console.log('SKIP: playwright-core is not installed (./web.sh test installs it)');
-    process.exit(77);
-}
-if (!fs.existsSync(pagePath)) {
-    console.log(`SKIP: no page at ${pagePath} (./web.sh builds it)`);
-    process.exit(77);
-}
-const chromiumPath = process.env.TASTMOD_CHROMIUM ||
-    (process.env.PATH || '').split(path.delimiter).map((d) => path.join(d, 'chromium')).find((f) => fs.existsSync(f));
-if (!chromiumPath) {
-    console.log('FAIL: no chromium on PATH (Debian package chromium; or set TASTMOD_CHROMIUM)');
-    process.exit(1);
-}
+const { pagePath, tastmod, chromium, chromiumPath } = await browserSetup('web_test.mjs');
 
 const work = fs.mkdtempSync(path.join(os.tmpdir(), 'tastmod-web-test-'));
 let passed = 0, failed = 0;

@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What every browser test starts with: its two arguments (the page and the headless program),
+// playwright-core and Debian's Chromium. Ends the test with status 2 on a usage error, 77 (skipped)
+// without playwright-core or the page (./web.sh test brings both), 1 without a chromium.
+import fs from 'node:fs';
+import path from 'node:path';
+
+export async function browserSetup(script) {
+    const [pagePath, tastmod] = process.argv.slice(2);
+    if (!pagePath || !tastmod) {
+        console.error(`usage: node ${script} PAGE.html PATH_TO_TASTMOD`);
+        process.exit(2);
+    }
+    let chromium;
+    try {
+        ({ chromium } = await import('playwright-core'));
+    } catch {
+        console.log('SKIP: playwright-core is not installed (./web.sh test installs it)');
+        process.exit(77);
+    }
+    if (!fs.existsSync(pagePath)) {
+        console.log(`SKIP: no page at ${pagePath} (./web.sh builds it)`);
+        process.exit(77);
+    }
+    const chromiumPath = process.env.TASTMOD_CHROMIUM ||
+        (process.env.PATH || '').split(path.delimiter).map((d) => path.join(d, 'chromium')).find((f) => fs.existsSync(f));
+    if (!chromiumPath) {
+        console.log('FAIL: no chromium on PATH (Debian package chromium; or set TASTMOD_CHROMIUM)');
+        process.exit(1);
+    }
+    return { pagePath, tastmod, chromium, chromiumPath };
+}
