@@ -2,59 +2,20 @@
 // tastmod figure --panel and the resolution every figure states: a panel is its rectangle of the
 // full picture, cut at the frame lines; the pHYs chunk makes the screen print 16 cm wide or at
 // the asked-for dpi.
+#include "app/png_file.h"
 #include "app/process_fixture.h"
-
-#include <png.h>
-
-#include <csetjmp>
-#include <cstdio>
-#include <memory>
 
 namespace tastmod::test {
 namespace {
 
-struct Figure {
-    int width = 0, height = 0;
-    png_uint_32 xPerMetre = 0, yPerMetre = 0;
-    int unit = -1;
-    std::vector<std::uint8_t> pixels;   // one colour number a pixel, whatever the bit depth
-    int at(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
-};
-
-Figure readFigure(const fs::path& path)
-{
-    Figure f;
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
-    if (!file)
-        return f;
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png_create_info_struct(png);
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_read_struct(&png, &info, nullptr);
-        return Figure{};
-    }
-    png_init_io(png, file.get());
-    png_read_info(png, info);
-    png_set_packing(png);
-    png_read_update_info(png, info);
-    f.width = static_cast<int>(png_get_image_width(png, info));
-    f.height = static_cast<int>(png_get_image_height(png, info));
-    png_get_pHYs(png, info, &f.xPerMetre, &f.yPerMetre, &f.unit);
-    f.pixels.resize(static_cast<std::size_t>(f.width) * static_cast<std::size_t>(f.height));
-    for (int y = 0; y < f.height; ++y)
-        png_read_row(png, f.pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(f.width), nullptr);
-    png_destroy_read_struct(&png, &info, nullptr);
-    return f;
-}
-
 struct FigurePanelTest : CommandLineTest {
-    Figure figure(std::vector<std::string> args, const std::string& name)
+    Png figure(std::vector<std::string> args, const std::string& name)
     {
         args.insert(args.begin(), "figure");
         args.insert(args.end(), {"-o", (dir / name).string()});
         Result r = run(args);
         EXPECT_EQ(r.status, 0) << r.err;
-        return readFigure(dir / name);
+        return readPng(dir / name);
     }
 };
 
@@ -73,12 +34,12 @@ TEST_F(FigurePanelTest, EachPanelIsItsRectangleOfTheFullPictureCutAtTheFrameLine
     const int scale = 2;
     for (const char* page : {"ask", "fsk", "qpsk"}) {
         const std::vector<std::string> same = {page, "--signals", "01101001,10010110", "--scale", "2"};
-        Figure full = figure(same, "full.png");
+        Png full = figure(same, "full.png");
         ASSERT_EQ(full.width, 1280);
         for (const Panel& p : panels) {
             std::vector<std::string> args = same;
             args.insert(args.end(), {"--panel", p.name});
-            Figure part = figure(args, "part.png");
+            Png part = figure(args, "part.png");
             ASSERT_EQ(part.width, p.width * scale) << page << " " << p.name;
             ASSERT_EQ(part.height, p.height * scale) << page << " " << p.name;
             int wrong = 0, frame = 0;
@@ -109,7 +70,7 @@ TEST_F(FigurePanelTest, TheResolutionChunkPrintsTheScreen16CmWideOrAtTheAskedDpi
         {{"ask", "--scale", "8", "--dpi", "600"}, 23622},
     };
     for (const Case& c : cases) {
-        Figure f = figure(c.args, "f.png");
+        Png f = figure(c.args, "f.png");
         EXPECT_EQ(f.unit, PNG_RESOLUTION_METER) << c.args[0];
         EXPECT_EQ(f.xPerMetre, c.perMetre) << c.args[0];
         EXPECT_EQ(f.yPerMetre, c.perMetre) << c.args[0];

@@ -13,7 +13,10 @@ namespace tastmod::test {
 struct Png {
     int width = 0, height = 0, colourType = -1, bitDepth = 0;
     std::vector<png_color> palette;
-    std::vector<std::uint8_t> pixels;
+    std::vector<std::uint8_t> pixels;   // one colour number a pixel, whatever the bit depth
+    png_uint_32 xPerMetre = 0, yPerMetre = 0;   // the pHYs chunk, if any
+    int unit = -1;
+    int at(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
 };
 
 inline Png readPng(const std::filesystem::path& path)
@@ -34,6 +37,7 @@ inline Png readPng(const std::filesystem::path& path)
     p.height = static_cast<int>(png_get_image_height(png, info));
     p.colourType = png_get_color_type(png, info);
     p.bitDepth = png_get_bit_depth(png, info);
+    png_get_pHYs(png, info, &p.xPerMetre, &p.yPerMetre, &p.unit);
     png_colorp pal = nullptr;
     int n = 0;
     if (png_get_PLTE(png, info, &pal, &n))
