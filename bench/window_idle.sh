@@ -55,7 +55,7 @@ measure() {
 
 "$tastmod" "${options[@]}" --mute >/dev/null 2>&1 &
 app_pid=$!
-win=$(timeout 15 xdotool search --sync --name '^Tastmod$' 2>/dev/null | head -n 1)
+win=$(find_window)
 [ -n "$win" ] || { echo "window_idle: no window"; exit 1; }
 sleep 2
 
@@ -70,7 +70,7 @@ kill "$app_pid" 2>/dev/null
 wait "$app_pid" 2>/dev/null
 "$tastmod" "${options[@]}" --mute >/dev/null 2>&1 &
 app_pid=$!
-win=$(timeout 15 xdotool search --sync --name '^Tastmod$' 2>/dev/null | head -n 1)
+win=$(find_window)
 [ -n "$win" ] || { echo "window_idle: no window"; exit 1; }
 sleep 2
 xdotool windowfocus --sync "$win"

@@ -39,7 +39,7 @@ cpu_ticks() {
 
 "$tastmod" --mute --pace "$pace" "${options[@]}" >/dev/null 2>&1 &
 app_pid=$!
-win=$(timeout 15 xdotool search --sync --name '^Tastmod$' 2>/dev/null | head -n 1)
+win=$(find_window)
 [ -n "$win" ] || { echo "window_pace: no window"; exit 1; }
 sleep 1
 xdotool windowfocus --sync "$win"

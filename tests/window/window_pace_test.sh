@@ -49,7 +49,7 @@ colour_a=$(convert "$work/instant.png" -format '%[pixel:p{96,237}]' info:)
 
 "$tastmod" --scale 1 --mute --pace class >"$work/tastmod.log" 2>&1 &
 app_pid=$!
-win=$(timeout 15 xdotool search --sync --name '^Tastmod$' 2>/dev/null | head -n 1)
+win=$(find_window)
 [ -n "$win" ] || die "no window named Tastmod within 15 s ($(cat "$work/tastmod.log"))"
 sleep 1
 xdotool windowfocus --sync "$win"

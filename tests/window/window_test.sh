@@ -49,20 +49,6 @@ fi
 # --- A display of our own -----------------------------------------------------------------------
 start_xvfb 1280x1024 2>"$work/xvfb.log" || die "could not start Xvfb ($(cat "$work/xvfb.log"))"
 
-# The program's window, once it is there to stay: SDL may make its X window anew when it changes
-# renderers (OpenGL tried, then software), so the id is the one that stays the same for 0.3 s.
-find_window() {
-    local id last=
-    timeout 15 xdotool search --sync --name '^Tastmod$' >/dev/null 2>&1 || return 1
-    for _ in $(seq 50); do
-        id=$(xdotool search --name '^Tastmod$' 2>/dev/null | tail -n 1)
-        [ -n "$id" ] && [ "$id" = "$last" ] && { echo "$id"; return 0; }
-        last=$id
-        sleep 0.3
-    done
-    return 1
-}
-
 # The window's picture as PNG.
 shot() {
     xwd -silent -id "$win" -out "$work/shot.xwd" && convert "xwd:$work/shot.xwd" "$1"
@@ -233,7 +219,6 @@ check_picture() {
     cp "$work/shot.ppm" "/tmp/tastmod-window-test-$$.ppm" 2>/dev/null
     fail "$what: $result (kept as /tmp/tastmod-window-test-$$.ppm)"
 }
-geometry_of() { xdotool getwindowgeometry "$win" | grep -o 'Geometry: [0-9x]*' | cut -d' ' -f2; }
 
 # At a whole factor sharp scaling is nearest neighbour, exactly.
 if open_window --scale 2; then
@@ -255,14 +240,13 @@ for display in 1366x768 1024x768; do
     start_xvfb "$display" 2>"$work/xvfb.log" || die "could not start Xvfb at $display ($(cat "$work/xvfb.log"))"
     if open_window --fullscreen --scale 1; then
         show_notes
-        geometry=$(geometry_of)
+        geometry=$(wait_for_geometry "$win" "$display")
         [ "$geometry" = "$display" ] && pass "full screen on $display: the window covers the display" ||
             fail "full screen on $display: the window is $geometry"
         check_picture sharp "full screen on $display" root
         if [ "$display" = 1366x768 ]; then
             xdotool key --clearmodifiers alt+Return
-            sleep 1
-            geometry=$(geometry_of)
+            geometry=$(wait_for_geometry "$win" 640x480)
             [ "$geometry" = 640x480 ] && pass "Alt+Enter leaves full screen: the window is 640 x 480 again" ||
                 fail "Alt+Enter left full screen with a window of $geometry, not 640x480"
             check_picture sharp "the window after full screen"

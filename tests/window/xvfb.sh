@@ -7,6 +7,10 @@
 #   stop_xvfb                   ends it (also safe when none runs)
 #   clean_up_on_exit [WORK]     when the script exits or is interrupted: ends the program whose
 #                               process id is in app_pid (if any), the server, and removes WORK
+#   find_window [SECONDS]       prints the id of the program's window "Tastmod" once it is there to
+#                               stay (default: wait up to 15 s); returns 1 when none comes
+#   wait_for_geometry ID WxH    waits up to 10 s for the window to reach that size; prints the
+#                               size it has at the end
 # Xvfb picks a free display number itself and writes it to a file, so two runs never meet. There is
 # no window manager on it. Needs: Xvfb, xdotool (Debian: xvfb xdotool).
 xvfb_pid=
@@ -51,6 +55,32 @@ clean_up_on_exit() {
     xvfb_work=${1:-}
     trap _xvfb_clean_up EXIT
     trap 'exit 130' INT TERM
+}
+
+# SDL may make its X window anew when it changes renderers (OpenGL tried, then software), so the
+# id is the one that stays the same for 0.3 s. A search that meets a window as it is destroyed
+# fails with an X error; it is simply asked again.
+find_window() {
+    local id last= deadline=$((SECONDS + ${1:-15}))
+    while [ "$SECONDS" -lt "$deadline" ]; do
+        id=$(xdotool search --name '^Tastmod$' 2>/dev/null | tail -n 1)
+        [ -n "$id" ] && [ "$id" = "$last" ] && { echo "$id"; return 0; }
+        last=$id
+        sleep 0.3
+    done
+    return 1
+}
+
+# Without a window manager the program moves and sizes its window itself, after it is mapped; on
+# a loaded machine that may take a while.
+wait_for_geometry() {
+    local size deadline=$((SECONDS + 10))
+    while :; do
+        size=$(xdotool getwindowgeometry "$1" 2>/dev/null | grep -o 'Geometry: [0-9x]*' | cut -d' ' -f2)
+        [ "$size" = "$2" ] || [ "$SECONDS" -ge "$deadline" ] && break
+        sleep 0.2
+    done
+    echo "$size"
 }
 
 _xvfb_clean_up() {
