@@ -12,19 +12,6 @@
 namespace tastmod::test {
 namespace {
 
-// Runs of columns that reach the row y.
-int runsReaching(const PixelSet& pixels, int y)
-{
-    int runs = 0;
-    bool inRun = false;
-    for (int x = 15; x <= 447; ++x) {
-        bool reaches = pixels.count({x, y}) > 0;
-        runs += reaches && !inRun;
-        inRun = reaches;
-    }
-    return runs;
-}
-
 PixelSet ookCurve(std::string_view bits)
 {
     StartedProgram run;
@@ -57,8 +44,8 @@ TEST(OokOscillogram, OnesAreAnUnbrokenSineOf64Periods)
                                              [](auto a, auto b) { return a.second < b.second; });
     EXPECT_EQ(top->second, 265);
     EXPECT_EQ(bottom->second, 289);
-    EXPECT_EQ(runsReaching(curve, 265), 64);
-    EXPECT_EQ(runsReaching(curve, 289), 64);
+    EXPECT_EQ(runsReaching(curve, 265).size(), 64u);
+    EXPECT_EQ(runsReaching(curve, 289).size(), 64u);
 }
 
 TEST(OokOscillogram, EachBitKeysItsOwnCell)
@@ -79,7 +66,7 @@ TEST(OokOscillogram, EachBitKeysItsOwnCell)
             for (auto p : curve)
                 if (p.first >= 15 + 54 * (k - 1) && p.first <= 15 + 54 * k)
                     cell.insert(p);
-            EXPECT_EQ(runsReaching(cell, 265), 8) << "bit " << k;
+            EXPECT_EQ(runsReaching(cell, 265).size(), 8u) << "bit " << k;
         }
     }
 }
@@ -139,7 +126,7 @@ TEST(BinaryAskOscillogram, KeepsItsAmplitudeForEveryBit)
                                              [](auto a, auto b) { return a.second < b.second; });
     EXPECT_EQ(top->second, 340);
     EXPECT_EQ(bottom->second, 364);
-    EXPECT_EQ(runsReaching(curve, 340), 64);
+    EXPECT_EQ(runsReaching(curve, 340).size(), 64u);
 }
 
 } // namespace

@@ -12,12 +12,12 @@ namespace {
 
 // "1" opens the page at the end of the menu's first 0.4 s cycle; the sixteen bits typed with it
 // are read one per 0.22 s blink cycle, so the page is complete after about 4 s.
-const std::string typedBits = "0110100111110000";
-const std::string openPage = "1 " + typedBits + " ";
+const std::string askBits = "0110100111110000";
+const std::string openAskPage = "1 " + askBits + " ";
 
 TEST(AskPage, DrawsTheCurvesOfTheTypedSignals)
 {
-    HeadlessRun run(openPage + "wait:6");
+    HeadlessRun run(openAskPage + "wait:6");
     run.run();
     Program& p = run.program;
     EXPECT_EQ(bitsOf(p.pcmA), "01101001");
@@ -66,7 +66,7 @@ TEST(AskPage, EnterAsTheFirstBitGoesBackToTheMenu)
 TEST(AskPage, KeysTypedAheadAtTheEndNeverReachTheMenu)
 {
     // "x" would open the exit question (with its tune), "1" the page, "f" the colour menu.
-    HeadlessRun run(openPage + "wait:6 x1f3 wait:3");
+    HeadlessRun run(openAskPage + "wait:6 x1f3 wait:3");
     run.run();
     EXPECT_TRUE(menuShown(run));
     EXPECT_TRUE(run.backend.toneLog().empty());
@@ -75,7 +75,7 @@ TEST(AskPage, KeysTypedAheadAtTheEndNeverReachTheMenu)
 TEST(AskPage, CursorUpInTheMenuIsNoNewSignalsKey)
 {
     // In the menu cursor up is an ordinary key of value 0: the exit question opens.
-    HeadlessRun run(openPage + "wait:6 Space wait:2 Up wait:2");
+    HeadlessRun run(openAskPage + "wait:6 Space wait:2 Up wait:2");
     run.run();
     EXPECT_EQ(bitsOf(run.program.pcmA), "01101001");
     EXPECT_EQ(bitsOf(run.program.pcmB), "11110000");
@@ -84,7 +84,7 @@ TEST(AskPage, CursorUpInTheMenuIsNoNewSignalsKey)
 
 TEST(AskPage, F12OnTheFinishedPagePreparesAScreenshotAndTheNextKeyEndsThePage)
 {
-    HeadlessRun run(openPage + "wait:6 F12 wait:2 x wait:2");
+    HeadlessRun run(openAskPage + "wait:6 F12 wait:2 x wait:2");
     run.run();
     EXPECT_EQ(run.backend.toneLog().size(), 4u);
     EXPECT_TRUE(menuShown(run));
@@ -92,7 +92,7 @@ TEST(AskPage, F12OnTheFinishedPagePreparesAScreenshotAndTheNextKeyEndsThePage)
 
 // The screen of a finished page after `more` script, for comparing a renewal with no renewal.
 struct FinishedPage {
-    explicit FinishedPage(const std::string& more) : run(openPage + more) { run.run(); }
+    explicit FinishedPage(const std::string& more) : run(openAskPage + more) { run.run(); }
     HeadlessRun run;
 };
 
@@ -101,7 +101,7 @@ TEST(AskPage, CursorUpRenewsTheSignalsAndLeavesThePicturesAndTextsAlone)
     FinishedPage typed("wait:9");
     FinishedPage renewed("wait:6 Up wait:3");
     const Program& p = renewed.run.program;
-    EXPECT_NE(bitsOf(p.pcmA) + bitsOf(p.pcmB), typedBits);
+    EXPECT_NE(bitsOf(p.pcmA) + bitsOf(p.pcmB), askBits);
     EXPECT_TRUE(sameOutsideTheSignalArea(typed.run.screen, renewed.run.screen));
     // The section label "Oszillogramme:" at y 207 keeps clear of the wiped box, which starts at
     // y 218 (a descender there would lose its last row to every renewal).
@@ -116,7 +116,7 @@ TEST(AskPage, CursorUpBeforeTheHandlerIsInstalledStillRenews)
     // The entry ends at about 4 s; the first pass of the key loop installs the handler at about 5 s.
     FinishedPage early("wait:4.3 Up wait:3");
     const Program& p = early.run.program;
-    EXPECT_NE(bitsOf(p.pcmA) + bitsOf(p.pcmB), typedBits);
+    EXPECT_NE(bitsOf(p.pcmA) + bitsOf(p.pcmB), askBits);
     EXPECT_FALSE(menuShown(early.run));
 }
 

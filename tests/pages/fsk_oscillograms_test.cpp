@@ -17,20 +17,6 @@ namespace {
 constexpr int forwardZero = 277;
 constexpr int backZero = 352;
 
-// The first columns of the runs of columns that reach the row y.
-std::vector<int> runsReaching(const PixelSet& pixels, int y)
-{
-    std::vector<int> starts;
-    bool inRun = false;
-    for (int x = 15; x <= 447; ++x) {
-        bool reaches = pixels.count({x, y}) > 0;
-        if (reaches && !inRun)
-            starts.push_back(x);
-        inRun = reaches;
-    }
-    return starts;
-}
-
 PixelSet forwardCurve(std::string_view bits)
 {
     StartedProgram run("wait:600", 2);

@@ -13,12 +13,12 @@ namespace {
 
 // "2" opens the page at the end of the menu's first 0.4 s cycle; the bits are read one per blink
 // cycle, so the page is complete after about 4 s.
-const std::string typedBits = "0110100110010110";
-const std::string openPage = "2 " + typedBits + " ";
+const std::string fskBits = "0110100110010110";
+const std::string openFskPage = "2 " + fskBits + " ";
 
 TEST(FskPage, DrawsTheCurvesOfTheTypedSignals)
 {
-    HeadlessRun run(openPage + "wait:6");
+    HeadlessRun run(openFskPage + "wait:6");
     run.run();
     const Program& p = run.program;
     EXPECT_EQ(bitsOf(p.pcmA), "01101001");
@@ -49,8 +49,8 @@ TEST(FskPage, TheGridHasOnlyTheBaseLinesOfRowsAAndB)
 TEST(FskPage, TheForwardCurveIsTheSameAfterTheAskPage)
 {
     // The ASK page's binary ASK curve ends on a 1 bit and leaves the carrier phase at half a turn.
-    HeadlessRun fresh(openPage + "wait:6");
-    HeadlessRun afterAsk("1 0110100111110001 wait:6 x wait:1 " + openPage + "wait:6");
+    HeadlessRun fresh(openFskPage + "wait:6");
+    HeadlessRun afterAsk("1 0110100111110001 wait:6 x wait:1 " + openFskPage + "wait:6");
     fresh.run();
     afterAsk.run();
     // The whole page but the bottom bar, where the key symbol blinks in its own time.
@@ -63,12 +63,12 @@ TEST(FskPage, TheForwardCurveIsTheSameAfterTheAskPage)
 
 TEST(FskPage, CursorUpRenewsTheSignalsAndLeavesCircuitNoteTableAndCaptionsAlone)
 {
-    HeadlessRun typed(openPage + "wait:9");
-    HeadlessRun renewed(openPage + "wait:6 Up wait:3");
+    HeadlessRun typed(openFskPage + "wait:9");
+    HeadlessRun renewed(openFskPage + "wait:6 Up wait:3");
     typed.run();
     renewed.run();
     const Program& p = renewed.program;
-    EXPECT_NE(bitsOf(p.pcmA) + bitsOf(p.pcmB), typedBits);
+    EXPECT_NE(bitsOf(p.pcmA) + bitsOf(p.pcmB), fskBits);
     EXPECT_TRUE(sameOutsideTheSignalArea(typed.screen, renewed.screen));
     // Both curves are there again, drawn from the new bits.
     EXPECT_GT(renewed.count(15, 265, 447, 289, p.colour(colSignalA)), 433);
@@ -103,7 +103,7 @@ TEST(FskPage, EnterDuringTheEntryLeavesWithTheNewSignalsKeyOff)
     // A finished page first, so the handler of the new-signals key is installed; then the page
     // again, left with Enter after four bits. Cursor up in the menu is then an ordinary key of
     // value 0: it opens the exit question and renews nothing.
-    HeadlessRun run(openPage + "wait:6 x wait:1 2 1011 Enter wait:2 Up wait:2");
+    HeadlessRun run(openFskPage + "wait:6 x wait:1 2 1011 Enter wait:2 Up wait:2");
     run.run();
     EXPECT_EQ(bitsOf(run.program.pcmA), "10111001");
     EXPECT_EQ(bitsOf(run.program.pcmB), "10010110");
@@ -114,7 +114,7 @@ TEST(FskPage, EnterDuringTheEntryLeavesWithTheNewSignalsKeyOff)
 TEST(FskPage, KeysTypedAheadAtTheEndNeverReachTheMenu)
 {
     // "x" would open the exit question (with its tune), "2" the page, "f" the colour menu.
-    HeadlessRun run(openPage + "wait:6 x2f1 wait:3");
+    HeadlessRun run(openFskPage + "wait:6 x2f1 wait:3");
     run.run();
     EXPECT_TRUE(menuShown(run));
     EXPECT_TRUE(run.backend.toneLog().empty());

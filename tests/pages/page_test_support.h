@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace tastmod::test {
 
@@ -56,6 +57,23 @@ inline PixelSet pixelsOf(const Screen& screen, int x1, int y1, int x2, int y2, i
                 set.insert({x, y});
     return set;
 }
+
+// The first columns of the runs of columns x1..x2 that reach the row y.
+inline std::vector<int> runsReaching(const PixelSet& pixels, int y, int x1 = 15, int x2 = 447)
+{
+    std::vector<int> starts;
+    bool inRun = false;
+    for (int x = x1; x <= x2; ++x) {
+        const bool reaches = pixels.count({x, y}) > 0;
+        if (reaches && !inRun)
+            starts.push_back(x);
+        inRun = reaches;
+    }
+    return starts;
+}
+
+// The left edge of cell k (1..8) of the QPSK oscillograms.
+constexpr int qpskCellLeft(int k) { return 15 + 54 * (k - 1); }
 
 // The rows a curve covers in each column.
 struct ColumnSpan {

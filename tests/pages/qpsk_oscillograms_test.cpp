@@ -17,8 +17,6 @@ namespace {
 
 using namespace tastmod::literals;
 
-constexpr int cellLeft(int k) { return 15 + 54 * (k - 1); }
-
 // The three curves of the page drawn from `bitsA` and `bitsB` on a cleared screen, without the
 // grid, so every pixel left of the right panel belongs to a curve or a label.
 struct QpskCurves {
@@ -47,7 +45,7 @@ std::set<int> coloursIn(const Screen& screen, int x1, int y1, int x2, int y2)
 // The QPSK curve of cell k, away from the border columns that it shares with its neighbours.
 std::set<int> curveColours(const Screen& screen, int k)
 {
-    return coloursIn(screen, cellLeft(k) + 1, 370, cellLeft(k) + 53, 410);
+    return coloursIn(screen, qpskCellLeft(k) + 1, 370, qpskCellLeft(k) + 53, 410);
 }
 
 // The label strip under the QPSK curve (font 32 is 8 rows high).
@@ -63,19 +61,6 @@ PixelSet expectedLabels(const std::vector<std::string_view>& texts, int colour)
     for (std::size_t i = 0; i < texts.size(); ++i)
         blank.platform.kitTextAt(28 + 54 * static_cast<int>(i), 414, colour, 32, 1, texts[i]);
     return pixelsOf(blank.screen, 0, 412, 450, 423, colour);
-}
-
-// Runs of columns that reach the row y.
-int runsReaching(const PixelSet& pixels, int y)
-{
-    int runs = 0;
-    bool inRun = false;
-    for (int x = 0; x <= 450; ++x) {
-        const bool reaches = pixels.count({x, y}) > 0;
-        runs += reaches && !inRun;
-        inRun = reaches;
-    }
-    return runs;
 }
 
 class EqualSignals : public testing::TestWithParam<std::string_view> {};
@@ -120,8 +105,8 @@ TEST(QpskOscillogram, AAllZeroAndBAllOneIsOneUnbroken315DegreeCurveOf24Periods)
                                              [](auto a, auto b) { return a.second < b.second; });
     EXPECT_EQ(top->second, 375);
     EXPECT_EQ(bottom->second, 409);
-    EXPECT_EQ(runsReaching(curve, 375), 24);
-    EXPECT_EQ(runsReaching(curve, 409), 24);
+    EXPECT_EQ(runsReaching(curve, 375, 0, 450).size(), 24u);
+    EXPECT_EQ(runsReaching(curve, 409, 0, 450).size(), 24u);
     // 315°: the curve starts about 12 pixels below the zero line, rising.
     EXPECT_EQ(spans[15].bottom, 404);
     EXPECT_LT(spans[17].bottom, 404);
@@ -145,17 +130,17 @@ TEST(QpskOscillogram, EachBitPairHasItsPhaseColourAndLabel)
         SCOPED_TRACE(k);
         const int phase = (k - 1) % 4;
         EXPECT_EQ(curveColours(curves.run.screen, k), std::set<int>{colours[phase]});
-        EXPECT_EQ(curves.run.pixel(cellLeft(k), startY[phase]), colours[phase]);
-        int crestX = cellLeft(k) + 1;
-        while (crestX < cellLeft(k) + 54 && curves.run.pixel(crestX, 375) == 0)
+        EXPECT_EQ(curves.run.pixel(qpskCellLeft(k), startY[phase]), colours[phase]);
+        int crestX = qpskCellLeft(k) + 1;
+        while (crestX < qpskCellLeft(k) + 54 && curves.run.pixel(crestX, 375) == 0)
             ++crestX;
-        EXPECT_NEAR(crestX - cellLeft(k), firstCrest[phase], 1.0);
+        EXPECT_NEAR(crestX - qpskCellLeft(k), firstCrest[phase], 1.0);
         std::vector<std::string_view> only(8, "    ");
         only[static_cast<std::size_t>(k - 1)] = labels[phase];
         const PixelSet strip = labelStrip(curves.run.screen, colours[phase]);
         PixelSet inCell;
         for (auto pixel : strip)
-            if (pixel.first >= cellLeft(k) && pixel.first < cellLeft(k) + 54)
+            if (pixel.first >= qpskCellLeft(k) && pixel.first < qpskCellLeft(k) + 54)
                 inCell.insert(pixel);
         EXPECT_EQ(inCell, expectedLabels(only, colours[phase]));
     }
@@ -180,14 +165,14 @@ TEST(PskOscillogramA, EveryCellStartsAtTheZeroLineAndABitChangeTurnsBack)
     const std::string bits = "01100100";
     for (int k = 1; k <= 8; ++k) {
         SCOPED_TRACE(k);
-        EXPECT_EQ(curve.count({cellLeft(k), 277}), 1u);
+        EXPECT_EQ(curve.count({qpskCellLeft(k), 277}), 1u);
         // Rising for 0, falling for 1.
         if (bits[static_cast<std::size_t>(k - 1)] == '0')
-            EXPECT_LT(spans[cellLeft(k) + 2].bottom, 277);
+            EXPECT_LT(spans[qpskCellLeft(k) + 2].bottom, 277);
         else
-            EXPECT_GT(spans[cellLeft(k) + 2].top, 277);
+            EXPECT_GT(spans[qpskCellLeft(k) + 2].top, 277);
     }
-    EXPECT_EQ(runsReaching(curve, 265), 24);
+    EXPECT_EQ(runsReaching(curve, 265, 0, 450).size(), 24u);
 }
 
 TEST(PskOscillogramB, EveryCellStartsAtItsPeakAndABitChangeIsAJump)
@@ -201,10 +186,10 @@ TEST(PskOscillogramB, EveryCellStartsAtItsPeakAndABitChangeIsAJump)
     for (int k = 1; k <= 8; ++k) {
         SCOPED_TRACE(k);
         const bool one = bits[static_cast<std::size_t>(k - 1)] == '1';
-        EXPECT_EQ(curve.count({cellLeft(k), one ? 364 : 340}), 1u);
+        EXPECT_EQ(curve.count({qpskCellLeft(k), one ? 364 : 340}), 1u);
         if (k == 1)
             continue;
-        const int border = cellLeft(k);
+        const int border = qpskCellLeft(k);
         if (bits[static_cast<std::size_t>(k - 1)] != bits[static_cast<std::size_t>(k - 2)]) {
             // Both peaks in the border column and nothing between them: a gap of 24 pixels.
             EXPECT_EQ(spans[border].top, 340);

@@ -17,9 +17,7 @@ const std::string bitsL = "01100110";
 const std::string bitsR = "00110011";
 // "3" opens the page at the end of the menu's first 0.4 s cycle; the sixteen bits typed with it
 // are read one per blink cycle, so the page is complete after about 4 s.
-const std::string openPage = "3 " + bitsL + bitsR + " ";
-
-constexpr int cellLeft(int k) { return 15 + 54 * (k - 1); }
+const std::string openQpskPage = "3 " + bitsL + bitsR + " ";
 
 std::set<int> coloursIn(const Screen& screen, int x1, int y1, int x2, int y2, int except)
 {
@@ -33,7 +31,7 @@ std::set<int> coloursIn(const Screen& screen, int x1, int y1, int x2, int y2, in
 
 TEST(QpskPage, DrawsTheCurvesOfTheTypedSignals)
 {
-    HeadlessRun run(openPage + "wait:6");
+    HeadlessRun run(openQpskPage + "wait:6");
     run.run();
     Program& p = run.program;
     EXPECT_EQ(bitsOf(p.pcmA), bitsL);
@@ -70,7 +68,7 @@ class EveryScheme : public testing::TestWithParam<Scheme> {};
 
 TEST_P(EveryScheme, EachPhaseHasTheSameColourInTheDiagramAndInTheCurve)
 {
-    HeadlessRun run("f wait:1 " + std::string(GetParam().key) + " wait:1 " + openPage + "wait:6");
+    HeadlessRun run("f wait:1 " + std::string(GetParam().key) + " wait:1 " + openQpskPage + "wait:6");
     run.run();
     const Program& p = run.program;
     ASSERT_EQ(bitsOf(p.pcmA) + bitsOf(p.pcmB), bitsL + bitsR);
@@ -94,10 +92,10 @@ TEST_P(EveryScheme, EachPhaseHasTheSameColourInTheDiagramAndInTheCurve)
         EXPECT_EQ(coloursIn(run.screen, ph.labelX, ph.labelY, ph.labelX + 15, ph.labelY + 7, 0), colour);
         for (int k : {i + 1, i + 5}) {
             // The cell's curve (the grid line at y 392 left out) and its label.
-            std::set<int> curve = coloursIn(run.screen, cellLeft(k) + 1, 370, cellLeft(k) + 53, 391, 0);
-            curve.merge(coloursIn(run.screen, cellLeft(k) + 1, 393, cellLeft(k) + 53, 410, 0));
+            std::set<int> curve = coloursIn(run.screen, qpskCellLeft(k) + 1, 370, qpskCellLeft(k) + 53, 391, 0);
+            curve.merge(coloursIn(run.screen, qpskCellLeft(k) + 1, 393, qpskCellLeft(k) + 53, 410, 0));
             EXPECT_EQ(curve, colour) << "cell " << k;
-            EXPECT_EQ(coloursIn(run.screen, cellLeft(k) + 13, 414, cellLeft(k) + 33, 421, 0), colour) << "cell " << k;
+            EXPECT_EQ(coloursIn(run.screen, qpskCellLeft(k) + 13, 414, qpskCellLeft(k) + 33, 421, 0), colour) << "cell " << k;
         }
     }
 }
@@ -123,9 +121,9 @@ bool sameRowsAsShown(const Screen& a, const Screen& b, int y1, int y2)
 
 TEST(QpskPage, RenewalRedrawsTheSignalAreaAndTheCaptionsOnTheSamePixels)
 {
-    HeadlessRun typed(openPage + "wait:9");
+    HeadlessRun typed(openQpskPage + "wait:9");
     typed.run();
-    HeadlessRun renewed(openPage + "wait:6 Up wait:3");
+    HeadlessRun renewed(openQpskPage + "wait:6 Up wait:3");
     renewed.run();
     const std::string newL = bitsOf(renewed.program.pcmA);
     const std::string newR = bitsOf(renewed.program.pcmB);
@@ -148,9 +146,9 @@ TEST(QpskPage, RenewalRedrawsTheSignalAreaAndTheCaptionsOnTheSamePixels)
 
 TEST(QpskPage, CurvesAreTheSameAfterTheAskPageWasShown)
 {
-    HeadlessRun alone(openPage + "wait:6");
+    HeadlessRun alone(openQpskPage + "wait:6");
     alone.run();
-    HeadlessRun afterAsk("1 0110100111110000 wait:6 x wait:2 " + openPage + "wait:6");
+    HeadlessRun afterAsk("1 0110100111110000 wait:6 x wait:2 " + openQpskPage + "wait:6");
     afterAsk.run();
     ASSERT_EQ(bitsOf(afterAsk.program.pcmA) + bitsOf(afterAsk.program.pcmB), bitsL + bitsR);
     // The whole page but the bottom bar, whose key symbol blinks.

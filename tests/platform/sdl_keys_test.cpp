@@ -3,6 +3,8 @@
 #ifdef TASTMOD_HAVE_SDL
 #include "platform/sdl/sdl_keys.h"
 
+#include "key_presses.h"
+
 #include <SDL2/SDL_keycode.h>
 #include <gtest/gtest.h>
 
@@ -18,9 +20,6 @@ struct KeyDownCase {
     std::uint16_t modifiers;
     std::optional<KeyPress> expected;
 };
-
-KeyPress ch(std::uint8_t c) { return {c, 0}; }
-KeyPress ext(std::uint8_t code) { return {0, code}; }
 
 TEST(SdlKeys, KeyDownGivesControlCharactersAndPcScanCodes)
 {

@@ -3,6 +3,7 @@
 // keys the page keeps from the browser.
 #include "platform/web/web_keys.h"
 
+#include "key_presses.h"
 #include "platform/cp437.h"
 #ifdef TASTMOD_HAVE_SDL
 #include "platform/sdl/sdl_keys.h"
@@ -17,16 +18,13 @@
 namespace tastmod::test {
 namespace {
 
-KeyPress ch(std::uint8_t c) { return {c, 0}; }
-KeyPress ext(std::uint8_t code) { return {0, code}; }
-
 constexpr WebModifiers none{};
 constexpr WebModifiers ctrl{true, false, false};
 constexpr WebModifiers alt{false, true, false};
 constexpr WebModifiers altGr{true, true, false};
 constexpr WebModifiers meta{false, false, true};
 
-struct Case {
+struct WebKeyCase {
     const char* key;
     WebModifiers modifiers;
     std::optional<KeyPress> expected;
@@ -35,7 +33,7 @@ struct Case {
 
 TEST(WebKeys, EventKeysGiveTheWindowsCodesAndTheProgramsKeysAreKeptFromTheBrowser)
 {
-    const std::vector<Case> cases = {
+    const std::vector<WebKeyCase> cases = {
         {"Enter", none, ch(13), true},
         {"Escape", none, ch(27), true},
         {"Backspace", none, ch(8), true},
@@ -85,7 +83,7 @@ TEST(WebKeys, EventKeysGiveTheWindowsCodesAndTheProgramsKeysAreKeptFromTheBrowse
         {"♪", none, std::nullopt, false},
         {"", none, std::nullopt, false},
     };
-    for (const Case& c : cases) {
+    for (const WebKeyCase& c : cases) {
         const WebKey got = keyForWebEvent(c.key, c.modifiers);
         const auto& m = c.modifiers;
         EXPECT_EQ(got.key, c.expected) << c.key << " ctrl " << m.ctrl << " alt " << m.alt << " meta " << m.meta;

@@ -11,8 +11,6 @@
 namespace tastmod::test {
 namespace {
 
-const int signalB = 12;   // default scheme
-
 // Each tone starts when the one before it has ended.
 void expectBackToBack(const std::vector<HeadlessBackend::LoggedTone>& tones, std::size_t from, std::size_t count)
 {

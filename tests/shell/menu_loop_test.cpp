@@ -14,7 +14,6 @@ namespace tastmod::test {
 namespace {
 
 constexpr double cycleSeconds = 8 / ticksPerSecond;   // two waits of 0.2 s, 4 ticks each
-const int signalB = 12;                                // the exit question's colour, default scheme
 
 class ExitQuestionKey : public ::testing::TestWithParam<const char*> {};
 

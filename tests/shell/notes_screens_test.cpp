@@ -12,7 +12,7 @@ namespace tastmod::test {
 namespace {
 
 // Default scheme.
-const int fg = 8, bar = 15, signalA = 1, highlight = 6;
+const int bar = 15, highlight = 6;
 
 int closingLinePixels(const HeadlessRun& run) { return run.count(1, 464, 200, 478, highlight); }
 

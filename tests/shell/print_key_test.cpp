@@ -11,7 +11,7 @@ namespace tastmod::test {
 namespace {
 
 // Default scheme.
-const int fg = 8, signalA = 1, background = 15;
+const int background = 15;
 
 TEST(PrintKey, ShowsTheProductLineInSignalAPlaysItsTuneAndLeavesTheNextKeyToTheMenu)
 {

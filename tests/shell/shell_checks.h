@@ -10,6 +10,9 @@ namespace tastmod::test {
 // The lower box of the menu screen, where the colour menu, the notes and the exit question go.
 inline constexpr int boxLeft = 1, boxTop = 342, boxRight = 638, boxBottom = 462;
 
+// The default scheme's colours of the menu's texts.
+inline constexpr int fg = 8, signalA = 1, signalB = 12;
+
 // One tone as the tunes give it: whole hertz and clock ticks.
 struct Note {
     int hz = 0;
