@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <vector>
 
 namespace tastmod::test {
@@ -22,16 +23,16 @@ struct Png {
 inline Png readPng(const std::filesystem::path& path)
 {
     Png p;
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f)
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
+    if (!file)
         return p;
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png_create_info_struct(png);
     if (setjmp(png_jmpbuf(png))) {
         png_destroy_read_struct(&png, &info, nullptr);
-        return Png{};   // the file closes with the test's temporary directory
+        return Png{};
     }
-    png_init_io(png, f);
+    png_init_io(png, file.get());
     png_read_info(png, info);
     p.width = static_cast<int>(png_get_image_width(png, info));
     p.height = static_cast<int>(png_get_image_height(png, info));
@@ -52,7 +53,6 @@ inline Png readPng(const std::filesystem::path& path)
         png_read_image(png, rows.data());
     }
     png_destroy_read_struct(&png, &info, nullptr);
-    std::fclose(f);
     return p;
 }
 
