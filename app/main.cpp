@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/process_memory.h"
 #include "app/run.h"
 
 #include <iostream>
@@ -7,6 +8,7 @@
 
 int main(int argc, char** argv)
 {
+    tastmod::keepFreedMemory();
     std::vector<std::string> args(argv + 1, argv + argc);
     return tastmod::runTastmod(args, std::cout, std::cerr);
 }

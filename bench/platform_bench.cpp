@@ -72,5 +72,3 @@ BENCHMARK(BM_ScreenshotWritten)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace tastmod
-
-BENCHMARK_MAIN();

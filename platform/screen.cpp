@@ -3,7 +3,11 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstdint>
 #include <cstring>
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 namespace tastmod {
 
@@ -24,7 +28,38 @@ Rgb backgroundColour(int value)
     return {channel(2, 5), channel(1, 4), channel(0, 3)};
 }
 
-Screen::Screen() : pixels_(static_cast<std::size_t>(width * height), 0) {}
+namespace {
+
+// Room for the screen's 300 KB, its pages made at once: taking a fault for each of its 75 pages
+// the first time it is written costs a short run of the program a third of its time.
+std::vector<std::uint8_t> roomForPixels()
+{
+    const auto size = static_cast<std::size_t>(Screen::width * Screen::height);
+    std::vector<std::uint8_t> pixels;
+    pixels.reserve(size);
+#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
+    const auto page = static_cast<std::uintptr_t>(4096);
+    const auto start = (reinterpret_cast<std::uintptr_t>(pixels.data()) + page - 1) & ~(page - 1);
+    const auto end = (reinterpret_cast<std::uintptr_t>(pixels.data()) + size) & ~(page - 1);
+    if (end > start)
+        ::madvise(reinterpret_cast<void*>(start), end - start, MADV_POPULATE_WRITE);  // a hint only
+#endif
+    return pixels;
+}
+
+} // namespace
+
+Screen::Screen() : pixels_(roomForPixels())
+{
+    pixels_.resize(static_cast<std::size_t>(width * height), 0);
+}
+
+Screen::Screen(const Screen& other)
+    : pixels_(roomForPixels()), backgroundValue_(other.backgroundValue_), changes_(other.changes_),
+      clearAt_(other.clearAt_)
+{
+    pixels_.assign(other.pixels_.begin(), other.pixels_.end());
+}
 
 void Screen::fill(int x1, int y1, int x2, int y2, int colour)
 {

@@ -25,6 +25,10 @@ public:
     static constexpr int height = 480;
 
     Screen();
+    Screen(const Screen& other);
+    Screen& operator=(const Screen& other) = default;
+    Screen(Screen&& other) noexcept = default;
+    Screen& operator=(Screen&& other) noexcept = default;
 
     std::uint8_t at(int x, int y) const { return pixels_[static_cast<std::size_t>(y * width + x)]; }
     // Sets a pixel if it lies on the screen; colours count modulo 16.

@@ -18,7 +18,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
-#include <malloc.h>
 #include <optional>
 #include <ostream>
 #include <set>
@@ -276,11 +275,6 @@ int runSheetCommand(const std::vector<std::string>& args, std::ostream& out, std
         err << "tastmod: " << error << '\n';
         return 2;
     }
-
-    // Every page takes a few picture buffers of 15 to 20 MB; kept in the heap after the first page
-    // instead of mapped and unmapped each time, they save the kernel a sixth of a sheet's time.
-    mallopt(M_MMAP_THRESHOLD, 64 << 20);
-    mallopt(M_TRIM_THRESHOLD, 256 << 20);
 
     bool exercises = request->exercise->parts != PictureParts{};
     bool portrait = request->panel != nullptr;
