@@ -68,6 +68,4 @@
     control.style.cssText += 'position: fixed; top: 8px; right: 12px;';
     document.body.appendChild(control);
   }
-  // The picture fits the room that is left.
-  window.dispatchEvent(new Event('resize'));
 })();
