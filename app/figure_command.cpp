@@ -17,7 +17,6 @@
 #include <ctime>
 #include <filesystem>
 #include <new>
-#include <ostream>
 
 namespace tastmod {
 
@@ -199,7 +198,7 @@ int pixelsPerMetre(const FigureRequest& request)
 
 } // namespace
 
-int runFigureCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+int runFigureCommand(const std::vector<std::string>& args, TextOutput& out, TextOutput& err)
 {
     bool help = false;
     std::string error;

@@ -5,11 +5,11 @@
 //   tastmod figure PAGE [--signals A,B] [--scheme NAME] [--prepared] [--scale K]
 //                       [--start-time HH:MM:SS] -o FILE.png
 // PAGE or NAME "all" makes several figures in one run, into the folder -o names.
+#include "app/text_output.h"
 #include "app/figure_exercises.h"
 #include "app/figure_pages.h"
 #include "app/figure_panels.h"
 
-#include <iosfwd>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,6 +41,6 @@ std::optional<FigureRequest> parseFigureArguments(const std::vector<std::string>
 
 // Runs the figure command on its arguments (those after "figure"); returns the exit status:
 // 0 written, 2 usage error, 1 a file could not be written.
-int runFigureCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int runFigureCommand(const std::vector<std::string>& args, TextOutput& out, TextOutput& err);
 
 } // namespace tastmod

@@ -2,7 +2,7 @@
 #include "app/process_memory.h"
 #include "app/run.h"
 
-#include <iostream>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -10,5 +10,6 @@ int main(int argc, char** argv)
 {
     tastmod::keepFreedMemory();
     std::vector<std::string> args(argv + 1, argv + argc);
-    return tastmod::runTastmod(args, std::cout, std::cerr);
+    tastmod::TextOutput out(stdout), err(stderr);
+    return tastmod::runTastmod(args, out, err);
 }

@@ -19,7 +19,6 @@
 #include "app/window_program.h"
 #endif
 
-#include <iostream>
 #include <new>
 #include <optional>
 #include <string_view>
@@ -32,7 +31,7 @@ namespace tastmod {
 namespace {
 
 // Runs the program on a backend until it ends; returns the exit status.
-int runProgram(Screen& screen, Backend& backend, std::ostream& err)
+int runProgram(Screen& screen, Backend& backend, TextOutput& err)
 {
     Platform platform(screen, backend);
     Program program(platform);
@@ -49,7 +48,7 @@ int runProgram(Screen& screen, Backend& backend, std::ostream& err)
 }
 
 // The tone log must not land on a screenshot (or the other way round) without a word.
-bool outputsApart(const CommandLine& cl, const Script& script, std::ostream& err)
+bool outputsApart(const CommandLine& cl, const Script& script, TextOutput& err)
 {
     if (!cl.toneLog)
         return true;
@@ -72,7 +71,7 @@ bool outputsApart(const CommandLine& cl, const Script& script, std::ostream& err
     return true;
 }
 
-int runHeadless(const CommandLine& cl, std::ostream& err)
+int runHeadless(const CommandLine& cl, TextOutput& err)
 {
     std::optional<Script> script;
     {
@@ -110,7 +109,7 @@ int runHeadless(const CommandLine& cl, std::ostream& err)
     return 0;
 }
 
-int runWindow(const CommandLine& cl, std::ostream& err)
+int runWindow(const CommandLine& cl, TextOutput& err)
 {
 #ifdef TASTMOD_HAVE_SDL
     std::string error, notice;
@@ -120,8 +119,10 @@ int runWindow(const CommandLine& cl, std::ostream& err)
         err << error << '\n';
         return 1;
     }
-    if (!notice.empty())
-        err << notice << std::endl;
+    if (!notice.empty()) {
+        err << notice << '\n';
+        err.flush();
+    }
     backend->pace() = cl.pace;
     Screen screen;
     return runProgram(screen, *backend, err);
@@ -131,7 +132,7 @@ int runWindow(const CommandLine& cl, std::ostream& err)
 }
 
 // The exit status after writing `what` to standard output: 1 when it could not be written.
-int written(std::ostream& out, const char* what, std::ostream& err)
+int written(TextOutput& out, const char* what, TextOutput& err)
 {
     out.flush();
     if (out)
@@ -145,7 +146,7 @@ int written(std::ostream& out, const char* what, std::ostream& err)
 // a failed write; see temporary_file.h). The files in progress are removed as the stack unwinds.
 // The window keeps the signals as they are: SDL turns SIGINT and SIGTERM into a quit.
 template <class Command>
-int runCommand(const char* what, std::ostream& err, Command command)
+int runCommand(const char* what, TextOutput& err, Command command)
 {
     try {
         return command();
@@ -156,7 +157,7 @@ int runCommand(const char* what, std::ostream& err, Command command)
 }
 
 template <class Command>
-int runWritingCommand(const char* what, std::ostream& err, Command command)
+int runWritingCommand(const char* what, TextOutput& err, Command command)
 {
     prepareOutputSignals();
     return runCommand(what, err, command);
@@ -164,7 +165,7 @@ int runWritingCommand(const char* what, std::ostream& err, Command command)
 
 } // namespace
 
-int runTastmod(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+int runTastmod(const std::vector<std::string>& args, TextOutput& out, TextOutput& err)
 {
     if (!args.empty() && args.front() == "figure")
         return runWritingCommand("the figures", err, [&] { return runFigureCommand({args.begin() + 1, args.end()}, out, err); });

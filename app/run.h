@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include <iosfwd>
+#include "app/text_output.h"
+
 #include <string>
 #include <vector>
 
 namespace tastmod {
 
 // Runs the program as the command line says; returns the exit status.
-int runTastmod(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int runTastmod(const std::vector<std::string>& args, TextOutput& out, TextOutput& err);
 
 } // namespace tastmod

@@ -3,7 +3,6 @@
 
 #include "app/window_program.h"
 
-#include <ostream>
 
 namespace tastmod {
 
@@ -23,7 +22,7 @@ const char* const sheetUsageText =
     "  --title TEXT          the line at the top of every page\n"
     "  -o, --output FILE     the PDF file, - for standard output\n";
 
-int startSheetProgram(const std::vector<std::string>& args, std::ostream& err)
+int startSheetProgram(const std::vector<std::string>& args, TextOutput& err)
 {
     auto program = findHelperProgram("tastmod-sheet");
     if (!program) {

@@ -4,7 +4,6 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <ostream>
 #include <unistd.h>
 
 #ifndef TASTMOD_WINDOW_PROGRAM_DIR
@@ -47,7 +46,7 @@ std::vector<std::string> windowProgramArguments(const CommandLine& cl)
     return args;
 }
 
-int startWindowProgram(const CommandLine& cl, std::ostream& err)
+int startWindowProgram(const CommandLine& cl, TextOutput& err)
 {
     auto program = findWindowProgram();
     if (!program) {
@@ -57,7 +56,7 @@ int startWindowProgram(const CommandLine& cl, std::ostream& err)
     return execHelperProgram(*program, windowProgramArguments(cl), err);
 }
 
-int execHelperProgram(const std::string& program, std::vector<std::string> args, std::ostream& err)
+int execHelperProgram(const std::string& program, std::vector<std::string> args, TextOutput& err)
 {
     args.insert(args.begin(), program);
     std::vector<char*> argv;

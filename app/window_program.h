@@ -3,9 +3,9 @@
 // The window lives in its own program, tastmod-window, the only one that loads SDL: `tastmod`
 // itself (headless runs, figures, --help) starts without SDL and its libraries, and hands a
 // window run over to tastmod-window by exec, with the same window options.
+#include "app/text_output.h"
 #include "app/command_line.h"
 
-#include <iosfwd>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,12 +19,12 @@ std::optional<std::string> findWindowProgram();
 
 // Replaces this process by `program` with `args` (argv[0] is added); returns (status 1, message
 // on err) only if that fails.
-int execHelperProgram(const std::string& program, std::vector<std::string> args, std::ostream& err);
+int execHelperProgram(const std::string& program, std::vector<std::string> args, TextOutput& err);
 
 // The window program's arguments for the window options of a command line.
 std::vector<std::string> windowProgramArguments(const CommandLine& cl);
 
 // Replaces this process by tastmod-window; returns (status 1, message on err) only if that fails.
-int startWindowProgram(const CommandLine& cl, std::ostream& err);
+int startWindowProgram(const CommandLine& cl, TextOutput& err);
 
 } // namespace tastmod

@@ -95,8 +95,10 @@ set(CPACK_STRIP_FILES ON)
 # The folders the package makes are 0755 whatever the umask of the one who builds it.
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
-# dpkg-shlibdeps names the runtime packages the programs link: libsdl2-2.0-0, libpng16-16, libc6, ...
+# dpkg-shlibdeps names the runtime packages the programs link: libsdl2-2.0-0, libcairo2, libc6, ...
+# libpng is loaded when a picture is first written, so no program links it: it is named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libpng16-16 (>= 1.6.2)")
 # cpack reads this when it runs: it dates every file in the package by the last commit.
 set(CPACK_TASTMOD_SOURCE_DIR ${CMAKE_SOURCE_DIR})
 set(CPACK_TASTMOD_RELEASE_DATE ${TASTMOD_RELEASE_DATE})

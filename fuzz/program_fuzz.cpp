@@ -10,7 +10,6 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -36,13 +35,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (parsed && parsed->end() > longestRunSeconds)
         return -1;   // not added to the corpus
 
-    std::ostringstream out, err;
+    tastmod::TextOutput out, err;
     int status = tastmod::runTastmod({"--headless", "--keys", script}, out, err);
-    check(out.str().empty());
+    check(out.text().empty());
     if (parsed) {
-        check(status == 0 && err.str().empty());
+        check(status == 0 && err.text().empty());
     } else {
-        const std::string message = err.str();
+        const std::string message = err.text();
         check(status == 2 && !message.empty() && message.back() == '\n');
         for (std::size_t i = 0; i + 1 < message.size(); ++i)
             check(static_cast<unsigned char>(message[i]) >= 0x20 && message[i] != 0x7f);

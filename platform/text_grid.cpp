@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace tastmod {
 namespace {
@@ -34,6 +36,23 @@ std::uint8_t glyphRow(const Glyph& g, int y)
     return static_cast<std::uint8_t>(row);
 }
 
+// The first eight columns of every row of every glyph of the grid's font, worked out once: the
+// menu alone prints some two thousand characters.
+using GlyphRows = std::array<std::array<std::uint8_t, cellHeight>, 256>;
+const GlyphRows& romFontRows()
+{
+    static const GlyphRows rows = [] {
+        const GlyphFont& font = romFont8x16();
+        GlyphRows table{};
+        for (int code = 0; code < 256; ++code)
+            for (int y = 0; y < cellHeight; ++y)
+                table[static_cast<std::size_t>(code)][static_cast<std::size_t>(y)] =
+                    glyphRow(font.glyph(static_cast<std::uint8_t>(code)), y);
+        return table;
+    }();
+    return rows;
+}
+
 } // namespace
 
 void TextGrid::locate(int row, int column)
@@ -51,8 +70,8 @@ void TextGrid::newLine()
 
 void TextGrid::print(Screen& screen, std::string_view text, int foreground, bool lineEnd)
 {
-    const GlyphFont& font = romFont8x16();
-    const auto colour = static_cast<std::uint8_t>(foreground & 15);
+    const GlyphRows& rows = romFontRows();
+    const std::uint64_t colour = 0x0101010101010101ull * static_cast<std::uint64_t>(foreground & 15);
     // The characters that go on one grid row are drawn together, one pixel row of all of them at
     // a time; a character past column 80 wraps to the next grid row.
     while (!text.empty()) {
@@ -67,9 +86,10 @@ void TextGrid::print(Screen& screen, std::string_view text, int foreground, bool
         for (int y = 0; y < cellHeight; ++y) {
             std::uint8_t* out = pixels;
             for (unsigned char c : part) {
-                const PixelMask& mask = spreadBits[glyphRow(font.glyph(c), y)];
-                for (std::size_t i = 0; i < cellWidth; ++i)
-                    out[i] = mask[i] & colour;
+                std::uint64_t eight;
+                std::memcpy(&eight, spreadBits[rows[c][static_cast<std::size_t>(y)]].data(), cellWidth);
+                eight &= colour;
+                std::memcpy(out, &eight, cellWidth);
                 out += cellWidth;
             }
             screen.writeRow(left, top + y, pixels, static_cast<int>(out - pixels));

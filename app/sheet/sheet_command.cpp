@@ -19,7 +19,6 @@
 #include <cstdlib>
 #include <ctime>
 #include <optional>
-#include <ostream>
 #include <set>
 
 namespace tastmod {
@@ -261,7 +260,7 @@ bool exerciseSignals(const SheetRequest& request, const FigurePage& page, int nu
 
 } // namespace
 
-int runSheetCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+int runSheetCommand(const std::vector<std::string>& args, TextOutput& out, TextOutput& err)
 {
     bool help = false;
     std::string error;

@@ -4,13 +4,13 @@
 // exercises with the curves or the bits left out, then their answer keys.
 //   tastmod sheet PAGES [--exercise curves|bits|none] [--count N] [--signals A,B]... [--scheme NAME]
 //                 [--panel NAME] [--start-time T] [--paper a4|letter] [--title TEXT] -o FILE.pdf
+#include "app/text_output.h"
 #include "app/figure_exercises.h"
 #include "app/figure_pages.h"
 #include "app/figure_panels.h"
 #include "app/sheet/sheet_captions.h"
 #include "app/sheet/sheet_pdf.h"
 
-#include <iosfwd>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,6 +39,6 @@ std::optional<SheetRequest> parseSheetArguments(const std::vector<std::string>& 
 
 // Runs the sheet command on its arguments (those after "sheet"); returns the exit status:
 // 0 written, 2 usage error, 1 the PDF could not be made or written.
-int runSheetCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int runSheetCommand(const std::vector<std::string>& args, TextOutput& out, TextOutput& err);
 
 } // namespace tastmod

@@ -4,7 +4,6 @@
 #include "platform/headless/png_writer.h"
 
 #include <cstdio>
-#include <iostream>
 
 namespace tastmod {
 
@@ -27,7 +26,7 @@ void HeadlessBackend::deliverUpTo(double t, KeySink& sink)
         }
         std::string error;
         if (!writeScreenshot(screen_, std::string(e.file), error)) {
-            std::cerr << "tastmod: " << error << '\n';
+            std::fprintf(stderr, "tastmod: %s\n", error.c_str());
             throw ProgramExit{1};
         }
     }

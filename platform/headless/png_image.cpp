@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/headless/png_image.h"
 
+#include "platform/headless/png_library.h"
 #include "platform/headless/png_writer.h"
 #include "platform/headless/quoting.h"
 
-#include <png.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -16,13 +16,14 @@
 namespace tastmod {
 namespace {
 
+// libpng calls these only once it is loaded.
 void appendBytes(png_structp png, png_bytep data, png_size_t length)
 {
-    auto* out = static_cast<std::string*>(png_get_io_ptr(png));
+    auto* out = static_cast<std::string*>(pngLibrary()->getIoPtr(png));
     try {
         out->append(reinterpret_cast<const char*>(data), length);
     } catch (const std::bad_alloc&) {
-        png_error(png, "out of memory");   // no exception may pass through libpng's C frames
+        pngLibrary()->error(png, "out of memory");   // no exception may pass through libpng's C frames
     }
 }
 
@@ -31,7 +32,7 @@ void noFlush(png_structp) {}
 // libpng's own handlers print to stderr; the caller reports the failure as one line instead.
 void pngFailed(png_structp png, png_const_charp)
 {
-    png_longjmp(png, 1);
+    pngLibrary()->longjmp(png, 1);
 }
 void pngWarning(png_structp, png_const_charp) {}
 
@@ -103,60 +104,74 @@ IndexedImage screenPart(const Screen& screen, int x, int y, int width, int heigh
 
 std::string encodePng(const IndexedImage& image, const PngCompression& compression)
 {
+    const PngLibrary* lib = pngLibrary();
+    if (!lib)
+        return {};
     const bool packed = compression.bitDepth == 4;
     std::string bytes;
     bytes.reserve(64 * 1024);
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, pngFailed, pngWarning);
+    png_structp png = lib->createWriteStruct(PNG_LIBPNG_VER_STRING, nullptr, pngFailed, pngWarning);
     if (!png)
         return {};
-    png_infop info = png_create_info_struct(png);
+    png_infop info = lib->createInfoStruct(png);
     if (!info) {
-        png_destroy_write_struct(&png, nullptr);
+        lib->destroyWriteStruct(&png, nullptr);
         return {};
     }
     std::vector<std::uint8_t> row(packed ? static_cast<std::size_t>(image.width + 1) / 2 : 0);
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
+    // What png_jmpbuf() does, through the loaded library.
+    if (setjmp(*lib->setLongjmpFn(png, std::longjmp, sizeof(std::jmp_buf)))) {
+        lib->destroyWriteStruct(&png, &info);
         return {};
     }
-    png_set_write_fn(png, &bytes, appendBytes, noFlush);
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
-    png_set_compression_level(png, compression.level);
-    png_set_compression_strategy(png, compression.strategy);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(image.width), static_cast<png_uint_32>(image.height),
+    lib->setWriteFn(png, &bytes, appendBytes, noFlush);
+    lib->setFilter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    lib->setCompressionLevel(png, compression.level);
+    lib->setCompressionStrategy(png, compression.strategy);
+    lib->setIhdr(png, info, static_cast<png_uint_32>(image.width), static_cast<png_uint_32>(image.height),
                  packed ? 4 : 8, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
     png_color palette[16];
     for (std::size_t i = 0; i < 16; ++i)
         palette[i] = {image.palette[i].r, image.palette[i].g, image.palette[i].b};
-    png_set_PLTE(png, info, palette, 16);
+    lib->setPlte(png, info, palette, 16);
     if (image.transparentIndex >= 0 && image.transparentIndex < 16) {
         png_byte alpha[16];
         std::fill(alpha, alpha + 16, png_byte{255});
         alpha[image.transparentIndex] = 0;
-        png_set_tRNS(png, info, alpha, image.transparentIndex + 1, nullptr);
+        lib->setTrns(png, info, alpha, image.transparentIndex + 1, nullptr);
     }
     if (image.pixelsPerMetre > 0)
-        png_set_pHYs(png, info, static_cast<png_uint_32>(image.pixelsPerMetre),
+        lib->setPhys(png, info, static_cast<png_uint_32>(image.pixelsPerMetre),
                      static_cast<png_uint_32>(image.pixelsPerMetre), PNG_RESOLUTION_METER);
-    png_write_info(png, info);
+    lib->writeInfo(png, info);
     for (int y = 0; y < image.height; ++y) {
         const std::uint8_t* pixels =
             image.pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width);
         if (packed) {
             packRow(pixels, image.width, row.data());
-            png_write_row(png, row.data());
+            lib->writeRow(png, row.data());
         } else {
-            png_write_row(png, const_cast<png_bytep>(pixels));
+            lib->writeRow(png, const_cast<png_bytep>(pixels));
         }
     }
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
+    lib->writeEnd(png, nullptr);
+    lib->destroyWriteStruct(&png, &info);
     return bytes;
+}
+
+bool pngWriterLoaded(const std::string& path, std::string& error)
+{
+    if (pngLibrary())
+        return true;
+    error = "cannot write " + quotedText(path) + ": libpng cannot be loaded: " + quotedText(pngLibraryError());
+    return false;
 }
 
 bool writePng(const IndexedImage& image, const std::string& path, std::string& error)
 {
+    if (!pngWriterLoaded(path, error))
+        return false;
     std::string bytes = encodePng(image);
     if (bytes.empty()) {
         error = "cannot write " + quotedText(path) + ": PNG encoding failed";

@@ -36,8 +36,10 @@ struct PngCompression {
     int strategy = 0;     // Z_DEFAULT_STRATEGY, Z_RLE, ...
 };
 
-// The PNG file's bytes; empty if libpng fails.
+// The PNG file's bytes; empty if libpng fails or cannot be loaded.
 std::string encodePng(const IndexedImage& image, const PngCompression& compression = {});
+// Whether libpng is there to write `path`; if not, sets `error` to one line that says why.
+bool pngWriterLoaded(const std::string& path, std::string& error);
 // Writes the image like a screenshot (temporary file, renamed when complete). Returns false and
 // sets `error` to one line when the file cannot be written.
 bool writePng(const IndexedImage& image, const std::string& path, std::string& error);

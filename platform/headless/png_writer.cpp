@@ -12,6 +12,8 @@ namespace tastmod {
 
 bool writeScreenshot(const Screen& screen, const std::string& path, std::string& error)
 {
+    if (!pngWriterLoaded(path, error))
+        return false;
     OutputFile out;
     if (!out.open(path, error))
         return false;

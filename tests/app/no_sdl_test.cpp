@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // tastmod starts without SDL: headless runs, figures and --help load none of the window's
-// libraries; only tastmod-window does. Nor do they load cairo, which only tastmod-sheet links. The dynamic loader's own log says what was loaded.
+// libraries; only tastmod-window does. Nor do they load cairo, which only tastmod-sheet links.
+// libpng is loaded by the runs that write a picture, and only by them. The dynamic loader's own
+// log says what was loaded.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -28,17 +30,23 @@ std::string loadedLibraries(const std::string& command)
 TEST(NoSdl, HeadlessRunsAndHelpLoadNoWindowLibraries)
 {
     const std::string tastmod = std::string("'") + TASTMOD_BINARY + "'";
-    const std::string commands[] = {
-        tastmod + " --help",
-        tastmod + " --headless --keys 'wait:1'",
-        tastmod + " --headless --keys '1 wait:1 0110100110010110 wait:5' --screenshot /dev/null",
-        tastmod + " figure ask --scheme print --prepared --scale 2 -o /dev/null",
+    const struct {
+        std::string command;
+        bool writesPicture;
+    } runs[] = {
+        {tastmod + " --help", false},
+        {tastmod + " --headless --keys 'wait:1'", false},
+        {tastmod + " --headless --keys 'wait:1' --tone-log /dev/null", false},
+        {tastmod + " --headless --keys '1 wait:1 0110100110010110 wait:5' --screenshot /dev/null", true},
+        {tastmod + " --headless --keys 'wait:1 shot:/dev/null wait:1'", true},
+        {tastmod + " figure ask --scheme print --prepared --scale 2 -o /dev/null", true},
     };
-    for (const std::string& command : commands) {
-        std::string log = loadedLibraries(command);
-        EXPECT_NE(log.find("libpng16"), std::string::npos) << "the loader's log is there: " << command << "\n" << log;
+    for (const auto& run : runs) {
+        std::string log = loadedLibraries(run.command);
+        EXPECT_NE(log.find("libc.so"), std::string::npos) << "the loader's log is there: " << run.command << "\n" << log;
+        EXPECT_EQ(log.find("libpng16") != std::string::npos, run.writesPicture) << run.command << "\n" << log;
         for (const char* library : {"libSDL2", "libX11", "libwayland", "libpulse", "libasound", "libdbus", "libcairo"})
-            EXPECT_EQ(log.find(library), std::string::npos) << library << " loaded by " << command;
+            EXPECT_EQ(log.find(library), std::string::npos) << library << " loaded by " << run.command;
     }
 }
 
