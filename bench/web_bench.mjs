@@ -6,7 +6,9 @@
 //                (390 x 844, touch, 3 device pixels a CSS pixel); in the window against a blank
 //                canvas page served the same way, which puts one 640 x 480 picture into a canvas
 //                of its own and draws it onto the canvas shown as soon as its script runs: the two
-//                opened in turn, median of each and median of the ratio pair by pair;
+//                opened in turn, median of each and median of the ratio pair by pair; beside it
+//                the browser's first contentful paint of the same openings, when the frame was
+//                shown (a drawing's cost may come after the call that asked for it);
 //   idle         CPU while the program waits for a key: the menu (its prompt blinks every 0.2 s)
 //                and the general notes (F1; a key poll that sleeps). Two figures each: the tab's
 //                main thread (Chromium's TaskDuration) and all of Chromium's processes together
@@ -59,44 +61,63 @@ const browser = await chromium.launch({
 
 // --- First frame ---------------------------------------------------------------------------------
 // The program's rows go to a canvas of its own; the page shows them in #screen. The first frame is
-// the first drawing onto #screen after the program put a whole screen into its canvas.
+// the first drawing onto #screen (drawn from a canvas or put as pixels) after the program put a
+// whole screen into its canvas.
 async function firstFrame(address, contextOptions) {
     const context = await browser.newContext(contextOptions);
     const page = await context.newPage();
     await page.addInitScript(() => {
+        const shown = (canvas) => {
+            if (canvas.id === 'screen' && window.firstRows)
+                window.firstFrame ??= { ms: performance.now(), rows: window.firstRows };
+        };
         const put = CanvasRenderingContext2D.prototype.putImageData;
         CanvasRenderingContext2D.prototype.putImageData = function (image) {
-            window.firstRows ??= image.height;
-            return put.apply(this, arguments);
+            const result = put.apply(this, arguments);
+            if (this.canvas.id === 'screen')
+                shown(this.canvas);
+            else
+                window.firstRows ??= image.height;
+            return result;
         };
         const draw = CanvasRenderingContext2D.prototype.drawImage;
         CanvasRenderingContext2D.prototype.drawImage = function () {
             const result = draw.apply(this, arguments);
-            if (this.canvas.id === 'screen' && window.firstRows)
-                window.firstFrame ??= { ms: performance.now(), rows: window.firstRows };
+            shown(this.canvas);
             return result;
         };
+        new PerformanceObserver((list) => {
+            for (const entry of list.getEntries())
+                if (entry.name === 'first-contentful-paint')
+                    window.firstPaint = entry.startTime;
+        }).observe({ type: 'paint', buffered: true });
     });
     await page.goto(address);
     const first = await (await page.waitForFunction(() => window.firstFrame, null, { timeout: 10000 })).jsonValue();
     if (first.rows !== 480)
         console.log(`  ${address}: the first picture had ${first.rows} rows, not the whole screen`);
+    const paint = await (await page.waitForFunction(() => window.firstPaint, null, { timeout: 10000 })).jsonValue();
     await context.close();
-    return first.ms;
+    return [first.ms, paint];
 }
 const median = (values) => [...values].sort((a, b) => a - b)[values.length >> 1];
 const range = (values) => `${Math.min(...values).toFixed(0)} to ${Math.max(...values).toFixed(0)} ms`;
 const desktop = { viewport: { width: 1400, height: 1100 } };
 const phone = { viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true, deviceScaleFactor: 3 };
-const ours = [], blanks = [], ratios = [], phones = [];
+const ours = [], blanks = [], ratios = [], phones = [], paints = [], blankPaints = [], paintRatios = [];
 for (let i = 0; i < openings; ++i) {
-    const a = await firstFrame(url, desktop), b = await firstFrame(url + 'blank', desktop);
+    const [a, pa] = await firstFrame(url, desktop), [b, pb] = await firstFrame(url + 'blank', desktop);
     ours.push(a), blanks.push(b), ratios.push(a / b);
-    phones.push(await firstFrame(url, phone));
+    paints.push(pa), blankPaints.push(pb), paintRatios.push(pa / pb);
+    phones.push((await firstFrame(url, phone))[0]);
 }
 console.log(`first frame, desktop window: median ${median(ours).toFixed(0)} ms (${range(ours)}); blank canvas ` +
             `page ${median(blanks).toFixed(0)} ms (${range(blanks)}); ratio, pair by pair: median ` +
             `${median(ratios).toFixed(2)} (${openings} pairs, opened in turn)`);
+// The browser's own figure for the frame that first showed something: for the blank page its
+// picture, for ours the picture or, where a frame came before it, the text beside it.
+console.log(`first contentful paint, the same openings: median ${median(paints).toFixed(0)} ms; blank canvas ` +
+            `page ${median(blankPaints).toFixed(0)} ms; ratio, pair by pair: median ${median(paintRatios).toFixed(2)}`);
 console.log(`first frame, phone: median ${median(phones).toFixed(0)} ms (${range(phones)}, ${openings} openings)`);
 
 // --- Idle CPU --------------------------------------------------------------------------------------

@@ -66,6 +66,23 @@ EM_JS(void, pageShowRows, (const std::uint8_t* rgba, int first, int count), {
         Module.tastmodPresent(first, count);
 });
 
+// The page enlarges the picture through the program (tastmodEnlarge below) while it runs; the
+// rows come back as an ImageData for the page's canvas.
+EM_JS(void, pageOfferEnlarging, (void* backend), {
+    Module.tastmodEnlarge = function (width, height, first, count) {
+        _tastmodEnlarge(backend, width, height, first, count);
+    };
+});
+
+EM_JS(void, pageWithdrawEnlarging, (), {
+    Module.tastmodEnlarge = null;
+});
+
+EM_JS(void, pageShowEnlarged, (const std::uint8_t* rgba, int width, int first, int count), {
+    const bytes = new Uint8ClampedArray(HEAPU8.buffer, rgba, count * width * 4);
+    Module.tastmodShowEnlarged(new ImageData(bytes, width, count), first);
+});
+
 // The first key press makes the audio context (browsers start sound only after a gesture); it
 // rests a second later unless a tone comes.
 EM_JS(void, pageAllowSound, (), {
@@ -148,10 +165,12 @@ WebBackend::WebBackend() : startCount_(emscripten_get_now()), startOfDay_(pageSe
 {
     lastYield_ = startCount_;
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, true, &onKeyDown);
+    pageOfferEnlarging(this);
 }
 
 WebBackend::~WebBackend()
 {
+    pageWithdrawEnlarging();
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, true, nullptr);
 }
 
@@ -219,6 +238,17 @@ void WebBackend::present(const Screen& screen)
         pageShowRows(picture_.row(rows.first), rows.first, rows.count);
 }
 
+void WebBackend::showEnlarged(int width, int height, int first, int count)
+{
+    if (width != enlarged_.width() || height != enlarged_.height())
+        enlarged_.resize(width, height);
+    first = std::clamp(first, 0, enlarged_.height());
+    count = std::clamp(count, 0, enlarged_.height() - first);
+    enlarged_.fill(picture_, first, first + count);
+    if (count > 0)
+        pageShowEnlarged(enlarged_.row(first), enlarged_.width(), first, count);
+}
+
 void WebBackend::playTone(double start, int hz, int ticks)
 {
     // Rests (frequencies nobody hears) keep their time in the tone queue and sound nothing.
@@ -235,3 +265,9 @@ void WebBackend::programEnded(const Screen& closing)
 }
 
 } // namespace tastmod
+
+extern "C" EMSCRIPTEN_KEEPALIVE void tastmodEnlarge(tastmod::WebBackend* backend, int width, int height, int first,
+                                                    int count)
+{
+    backend->showEnlarged(width, height, first, count);
+}

@@ -4,6 +4,7 @@
 // square-wave tones through WebAudio, waits that yield to the browser. Built with Emscripten
 // (-sASYNCIFY); nothing outside platform/web/ includes Emscripten's headers.
 #include "platform/backend.h"
+#include "platform/web/sharp_picture.h"
 #include "platform/web/web_picture.h"
 
 #include <deque>
@@ -35,6 +36,9 @@ public:
 
     // For the keyboard callback: a key the page received.
     void keyArrived(KeyPress key) { arrived_.push_back(key); }
+    // For the page: device rows [first, first + count) of the picture enlarged to width x height
+    // onto its canvas.
+    void showEnlarged(int width, int height, int first, int count);
 
 private:
     bool deliver(KeySink& sink);   // true when a key went to the sink
@@ -46,6 +50,7 @@ private:
     int paceGeneration_ = 0;      // of the page's pace control, as last read
     std::deque<KeyPress> arrived_;
     RgbaPicture picture_;
+    SharpPicture enlarged_;
 };
 
 } // namespace tastmod

@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The picture enlarged to the page's canvas, in device pixels, sharply: as if each screen pixel
+// were first enlarged to a block of k x k (k the whole factor at or just above the size) and that
+// then drawn to the exact size with linear filtering. A screen pixel stays a crisp block whose
+// edge blends into the next one over at most one device pixel; at a whole factor every device
+// pixel is a screen pixel's. Made here rather than by the browser, because a browser drawing
+// through a canvas k times the screen's size spends most of the page's first frame making that
+// canvas. No Emscripten here, so tests can use it.
+#include "platform/web/web_picture.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace tastmod {
+
+class SharpPicture {
+public:
+    // The size in device pixels; every row needs filling after a change.
+    void resize(int width, int height);
+    // Device rows [first, end) made anew from `picture`.
+    void fill(const RgbaPicture& picture, int first, int end);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    const std::uint8_t* row(int y) const
+    {
+        return reinterpret_cast<const std::uint8_t*>(rgba_.get() + static_cast<std::size_t>(y) * width_);
+    }
+
+private:
+    // A device column (row) shows screen column (row) `a`, blended with `b` by weight/256.
+    struct Tap {
+        int a = 0;
+        int b = 0;
+        int weight = 0;
+    };
+    // A screen row enlarged across, and which one it is (-1: none yet).
+    struct Across {
+        int screenRow = -1;
+        std::vector<std::uint32_t> pixels;
+    };
+    static std::vector<Tap> taps(int size, int screenSize, int k);
+    const std::uint32_t* across(const RgbaPicture& picture, int screenRow);
+
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<Tap> columns_, rows_;
+    // Every byte is written before it is shown, so the picture is not cleared first.
+    std::unique_ptr<std::uint32_t[]> rgba_;
+    Across across_[2];
+    int older_ = 0;
+};
+
+} // namespace tastmod

@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The picture enlarged to the page's canvas: crisp blocks, edges blended over one device pixel.
+#include "platform/web/sharp_picture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace tastmod::test {
+namespace {
+
+// A screen of vertical stripes, colour 15 on even columns, 0 on odd ones; row 0 is all 15.
+RgbaPicture stripes()
+{
+    Screen screen;
+    for (int y = 0; y < Screen::height; ++y)
+        for (int x = 0; x < Screen::width; ++x)
+            screen.set(x, y, (x % 2 == 0 || y == 0) ? 15 : 0);
+    RgbaPicture picture;
+    picture.update(screen);
+    return picture;
+}
+
+int red(const SharpPicture& sharp, int x, int y) { return sharp.row(y)[x * 4]; }
+
+TEST(SharpPicture, AtAWholeFactorEveryDevicePixelIsAScreenPixels)
+{
+    const RgbaPicture picture = stripes();
+    SharpPicture sharp;
+    sharp.resize(1280, 960);
+    sharp.fill(picture, 0, 960);
+    for (int y : {0, 1, 2, 959})
+        for (int x = 0; x < 1280; ++x)
+            ASSERT_EQ(red(sharp, x, y), picture.row(y / 2)[x / 2 * 4]) << x << ", " << y;
+    EXPECT_EQ(sharp.row(5)[3], 255);
+}
+
+TEST(SharpPicture, BetweenFactorsABlockIsCrispAndOnlyItsEdgeBlends)
+{
+    // 1304 across: k is 3, a screen pixel is 2.04 device pixels. The device pixel at the centre of
+    // each screen pixel shows it unblended; at most one device pixel between two blocks is mixed.
+    const RgbaPicture picture = stripes();
+    SharpPicture sharp;
+    sharp.resize(1304, 978);
+    sharp.fill(picture, 0, 978);
+    const int white = picture.row(1)[0], black = picture.row(1)[4];
+    ASSERT_NE(white, black);
+    for (int sx = 0; sx < 640; ++sx) {
+        const int centre = (2 * sx + 1) * 1304 / 1280;
+        ASSERT_EQ(red(sharp, centre, 500), sx % 2 == 0 ? white : black) << sx;
+    }
+    int mixed = 0;
+    for (int x = 0; x < 1304; ++x)
+        if (red(sharp, x, 500) != white && red(sharp, x, 500) != black)
+            ++mixed;
+    EXPECT_GT(mixed, 0);
+    EXPECT_LE(mixed, 639);
+    // Screen row 0 is white across, and so is device row 0.
+    for (int x = 0; x < 1304; ++x)
+        ASSERT_EQ(red(sharp, x, 0), white) << x;
+}
+
+TEST(SharpPicture, ABandIsTheSameAsThoseRowsOfTheWhole)
+{
+    const RgbaPicture picture = stripes();
+    SharpPicture whole, band;
+    whole.resize(1000, 750);
+    whole.fill(picture, 0, 750);
+    band.resize(1000, 750);
+    band.fill(picture, 0, 750);
+    Screen other;
+    RgbaPicture blank;
+    blank.update(other);
+    band.fill(blank, 0, 750);
+    band.fill(picture, 101, 240);
+    for (int y = 101; y < 240; ++y)
+        ASSERT_EQ(0, std::memcmp(whole.row(y), band.row(y), 4000)) << y;
+    EXPECT_NE(0, std::memcmp(whole.row(100), band.row(100), 4000));
+}
+
+} // namespace
+} // namespace tastmod::test
