@@ -12,7 +12,9 @@
 #   wait_for_geometry ID WxH    waits up to 10 s for the window to reach that size; prints the
 #                               size it has at the end
 # Xvfb picks a free display number itself and writes it to a file, so two runs never meet. There is
-# no window manager on it. Needs: Xvfb, xdotool (Debian: xvfb xdotool).
+# no window manager on it. It does not reset when its last client goes (-noreset): a program started
+# just after another one ended would otherwise meet the reset and find no display.
+# Needs: Xvfb, xdotool (Debian: xvfb xdotool).
 xvfb_pid=
 app_pid=
 xvfb_work=
@@ -21,7 +23,7 @@ start_xvfb() {
     local size=${1:-1280x1024} numberfile log number
     numberfile=$(mktemp)
     log=$(mktemp)
-    Xvfb -displayfd 3 -nolisten tcp -screen 0 "${size}x24" 3>"$numberfile" >"$log" 2>&1 &
+    Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 "${size}x24" 3>"$numberfile" >"$log" 2>&1 &
     xvfb_pid=$!
     unset DISPLAY
     for _ in $(seq 100); do
