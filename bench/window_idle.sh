@@ -23,6 +23,8 @@ options=("$@")
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source=tests/window/xvfb.sh
 . "$here/../tests/window/xvfb.sh"
+# shellcheck source=bench/window_cpu.sh
+. "$here/window_cpu.sh"
 
 clean_up_on_exit
 
@@ -31,39 +33,17 @@ for tool in Xvfb xdotool; do
 done
 start_xvfb "$display_size" || { echo "window_idle: could not start Xvfb"; exit 1; }
 
-# utime + stime of the whole process, in clock ticks (fields 14 and 15; the name may hold blanks).
-cpu_ticks() {
-    local stat
-    stat=$(<"/proc/$app_pid/stat")
-    stat=${stat##*) }
-    set -- $stat
-    echo $(( ${12} + ${13} ))
-}
-
-# CPU % of one core over the next $seconds.
-measure() {
-    local hz start_ticks end_ticks start_ns end_ns
-    hz=$(getconf CLK_TCK)
-    start_ticks=$(cpu_ticks)
-    start_ns=$(date +%s%N)
-    sleep "$seconds"
-    end_ticks=$(cpu_ticks)
-    end_ns=$(date +%s%N)
-    awk -v t=$((end_ticks - start_ticks)) -v hz="$hz" -v ns=$((end_ns - start_ns)) \
-        'BEGIN { printf "%.2f", 100 * t / hz / (ns / 1e9) }'
-}
-
 "$tastmod" "${options[@]}" --mute >/dev/null 2>&1 &
 app_pid=$!
 win=$(find_window)
 [ -n "$win" ] || { echo "window_idle: no window"; exit 1; }
 sleep 2
 
-menu=$(measure)
+menu=$(cpu_percent "$seconds")
 xdotool windowfocus --sync "$win"
 xdotool key F1
 sleep 2
-notes=$(measure)
+notes=$(cpu_percent "$seconds")
 
 # A fresh program for the page: 1 opens the ASK page, then 8 bits for each signal.
 kill "$app_pid" 2>/dev/null
@@ -82,7 +62,7 @@ xdotool type --delay 400 10010110
 sleep 6
 xdotool keydown Up
 sleep 1
-held=$(measure)
+held=$(cpu_percent "$seconds")
 xdotool keyup Up
 
 echo "window_idle: $display_size, ${options[*]}"

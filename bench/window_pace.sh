@@ -20,6 +20,8 @@ options=("$@")
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source=tests/window/xvfb.sh
 . "$here/../tests/window/xvfb.sh"
+# shellcheck source=bench/window_cpu.sh
+. "$here/window_cpu.sh"
 
 clean_up_on_exit
 
@@ -27,15 +29,6 @@ for tool in Xvfb xdotool; do
     command -v "$tool" >/dev/null || { echo "window_pace: $tool not found"; exit 1; }
 done
 start_xvfb 1280x1024 || { echo "window_pace: could not start Xvfb"; exit 1; }
-
-# utime + stime of the whole process, in clock ticks (fields 14 and 15; the name may hold blanks).
-cpu_ticks() {
-    local stat
-    stat=$(<"/proc/$app_pid/stat")
-    stat=${stat##*) }
-    set -- $stat
-    echo $(( ${12} + ${13} ))
-}
 
 "$tastmod" --mute --pace "$pace" "${options[@]}" >/dev/null 2>&1 &
 app_pid=$!
@@ -49,13 +42,6 @@ sleep 1
 xdotool type --clearmodifiers --delay 600 0110100110010110
 sleep 0.3
 
-hz=$(getconf CLK_TCK)
-start_ticks=$(cpu_ticks)
-start_ns=$(date +%s%N)
-sleep "$seconds"
-end_ticks=$(cpu_ticks)
-end_ns=$(date +%s%N)
-cpu=$(awk -v t=$((end_ticks - start_ticks)) -v hz="$hz" -v ns=$((end_ns - start_ns)) \
-    'BEGIN { printf "%.2f", 100 * t / hz / (ns / 1e9) }')
+cpu=$(cpu_percent "$seconds")
 verdict=$(awk -v v="$cpu" 'BEGIN { print (v <= 10 ? "ok" : "OVER") }')
 echo "window_pace: curves growing at $pace  $cpu % of one core (target <= 10 %)  $verdict"
