@@ -30,8 +30,9 @@ Rgb backgroundColour(int value)
 
 namespace {
 
-// Room for the screen's 300 KB, its pages made at once: taking a fault for each of its 75 pages
-// the first time it is written costs a short run of the program a third of its time.
+// Room for the screen's 300 KB, its pages made at once: a fault for each of its 75 pages the
+// first time it is written costs several microseconds on a virtual machine, and a run to the menu
+// takes a fourteenth longer.
 std::vector<std::uint8_t> roomForPixels()
 {
     const auto size = static_cast<std::size_t>(Screen::width * Screen::height);
