@@ -45,7 +45,8 @@ void SharpPicture::resize(int width, int height)
     const int k = std::max({1, (width_ + Screen::width - 1) / Screen::width, (height_ + Screen::height - 1) / Screen::height});
     columns_ = taps(width_, Screen::width, k);
     rows_ = taps(height_, Screen::height, k);
-    rgba_.reset(new std::uint32_t[static_cast<std::size_t>(width_) * height_]);
+    bandRows_ = std::clamp(65536 / width_, 1, height_);
+    band_.reset(new std::uint32_t[static_cast<std::size_t>(width_) * bandRows_]);
     for (Across& a : across_) {
         a.screenRow = -1;
         a.pixels.resize(static_cast<std::size_t>(width_));
@@ -77,7 +78,7 @@ const std::uint32_t* SharpPicture::across(const RgbaPicture& picture, int screen
     return a.pixels.data();
 }
 
-void SharpPicture::fill(const RgbaPicture& picture, int first, int end)
+void SharpPicture::fill(const RgbaPicture& picture, int first, int end, const Show& show)
 {
     first = std::max(first, 0);
     end = std::min(end, height_);
@@ -85,17 +86,22 @@ void SharpPicture::fill(const RgbaPicture& picture, int first, int end)
     for (Across& a : across_)
         a.screenRow = -1;
     const std::size_t rowBytes = static_cast<std::size_t>(width_) * 4;
-    for (int y = first; y < end; ++y) {
-        const Tap& tap = rows_[static_cast<std::size_t>(y)];
-        std::uint32_t* out = rgba_.get() + static_cast<std::size_t>(y) * width_;
-        const std::uint32_t* upper = across(picture, tap.a);
-        if (tap.weight == 0) {
-            std::memcpy(out, upper, rowBytes);
-        } else {
-            const std::uint32_t* lower = across(picture, tap.b);
-            for (int x = 0; x < width_; ++x)
-                out[x] = blend(upper[x], lower[x], static_cast<std::uint32_t>(tap.weight));
+    while (first < end) {
+        const int count = std::min(end - first, bandRows_);
+        std::uint32_t* out = band_.get();
+        for (int y = first; y < first + count; ++y, out += width_) {
+            const Tap& tap = rows_[static_cast<std::size_t>(y)];
+            const std::uint32_t* upper = across(picture, tap.a);
+            if (tap.weight == 0) {
+                std::memcpy(out, upper, rowBytes);
+            } else {
+                const std::uint32_t* lower = across(picture, tap.b);
+                for (int x = 0; x < width_; ++x)
+                    out[x] = blend(upper[x], lower[x], static_cast<std::uint32_t>(tap.weight));
+            }
         }
+        show(reinterpret_cast<const std::uint8_t*>(band_.get()), first, count);
+        first += count;
     }
 }
 

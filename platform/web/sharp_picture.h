@@ -10,6 +10,7 @@
 #include "platform/web/web_picture.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -17,17 +18,20 @@ namespace tastmod {
 
 class SharpPicture {
 public:
+    // Receives device rows [first, first + count) as RGBA bytes, row after row, `count` at most
+    // bandRows(); the bytes are valid until the next band.
+    using Show = std::function<void(const std::uint8_t* rgba, int first, int count)>;
+
     // The size in device pixels; every row needs filling after a change.
     void resize(int width, int height);
-    // Device rows [first, end) made anew from `picture`.
-    void fill(const RgbaPicture& picture, int first, int end);
+    // Device rows [first, end) made anew from `picture` and shown band after band, top down.
+    void fill(const RgbaPicture& picture, int first, int end, const Show& show);
 
     int width() const { return width_; }
     int height() const { return height_; }
-    const std::uint8_t* row(int y) const
-    {
-        return reinterpret_cast<const std::uint8_t*>(rgba_.get() + static_cast<std::size_t>(y) * width_);
-    }
+    // A band's rows: about 256 KiB, so the memory written is the same few pages each time
+    // (memory touched for the first time costs a page fault per 4 KiB, more than drawing it).
+    int bandRows() const { return bandRows_; }
 
 private:
     // A device column (row) shows screen column (row) `a`, blended with `b` by weight/256.
@@ -46,9 +50,10 @@ private:
 
     int width_ = 0;
     int height_ = 0;
+    int bandRows_ = 1;
     std::vector<Tap> columns_, rows_;
-    // Every byte is written before it is shown, so the picture is not cleared first.
-    std::unique_ptr<std::uint32_t[]> rgba_;
+    // Every byte of a band is written before it is shown, so it is not cleared first.
+    std::unique_ptr<std::uint32_t[]> band_;
     Across across_[2];
     int older_ = 0;
 };

@@ -67,7 +67,7 @@ EM_JS(void, pageShowRows, (const std::uint8_t* rgba, int first, int count), {
 });
 
 // The page enlarges the picture through the program (tastmodEnlarge below) while it runs; the
-// rows come back as an ImageData for the page's canvas.
+// rows come back band by band, each as an ImageData for the page's canvas.
 EM_JS(void, pageOfferEnlarging, (void* backend), {
     Module.tastmodEnlarge = function (width, height, first, count) {
         _tastmodEnlarge(backend, width, height, first, count);
@@ -244,9 +244,9 @@ void WebBackend::showEnlarged(int width, int height, int first, int count)
         enlarged_.resize(width, height);
     first = std::clamp(first, 0, enlarged_.height());
     count = std::clamp(count, 0, enlarged_.height() - first);
-    enlarged_.fill(picture_, first, first + count);
-    if (count > 0)
-        pageShowEnlarged(enlarged_.row(first), enlarged_.width(), first, count);
+    enlarged_.fill(picture_, first, first + count, [width](const std::uint8_t* rgba, int band, int rows) {
+        pageShowEnlarged(rgba, width, band, rows);
+    });
 }
 
 void WebBackend::playTone(double start, int hz, int ticks)

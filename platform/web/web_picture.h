@@ -7,7 +7,7 @@
 
 #include <array>
 #include <cstdint>
-#include <vector>
+#include <memory>
 
 namespace tastmod {
 
@@ -22,11 +22,12 @@ public:
     // shows has changed) and reports them, so a blinking prompt costs one text row, not the screen.
     Rows update(const Screen& screen);
 
-    const std::uint8_t* row(int y) const { return rgba_.data() + static_cast<std::size_t>(y) * rowBytes; }
+    const std::uint8_t* row(int y) const { return rgba_.get() + static_cast<std::size_t>(y) * rowBytes; }
 
 private:
     ChangedRows changed_;
-    std::vector<std::uint8_t> rgba_;
+    // Written whole by the first update, so not cleared before.
+    std::unique_ptr<std::uint8_t[]> rgba_;
 };
 
 } // namespace tastmod

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace tastmod::test {
 namespace {
@@ -21,12 +23,40 @@ RgbaPicture stripes()
     return picture;
 }
 
-int red(const SharpPicture& sharp, int x, int y) { return sharp.row(y)[x * 4]; }
+// The enlarged picture as the page's canvas has it after a fill: the bands put in their places.
+class Canvas {
+public:
+    void resize(int width, int height)
+    {
+        sharp_.resize(width, height);
+        rgba_.assign(static_cast<std::size_t>(width) * height * 4, 0);
+    }
+    void fill(const RgbaPicture& picture, int first, int end)
+    {
+        const std::size_t rowBytes = static_cast<std::size_t>(sharp_.width()) * 4;
+        int next = std::max(first, 0);
+        sharp_.fill(picture, first, end, [&](const std::uint8_t* rgba, int band, int count) {
+            ASSERT_EQ(band, next);
+            ASSERT_GT(count, 0);
+            ASSERT_LE(count, sharp_.bandRows());
+            std::memcpy(&rgba_[band * rowBytes], rgba, count * rowBytes);
+            next += count;
+        });
+        EXPECT_EQ(next, std::min(end, sharp_.height()));
+    }
+    const std::uint8_t* row(int y) const { return &rgba_[static_cast<std::size_t>(y) * sharp_.width() * 4]; }
+
+private:
+    SharpPicture sharp_;
+    std::vector<std::uint8_t> rgba_;
+};
+
+int red(const Canvas& sharp, int x, int y) { return sharp.row(y)[x * 4]; }
 
 TEST(SharpPicture, AtAWholeFactorEveryDevicePixelIsAScreenPixels)
 {
     const RgbaPicture picture = stripes();
-    SharpPicture sharp;
+    Canvas sharp;
     sharp.resize(1280, 960);
     sharp.fill(picture, 0, 960);
     for (int y : {0, 1, 2, 959})
@@ -40,7 +70,7 @@ TEST(SharpPicture, BetweenFactorsABlockIsCrispAndOnlyItsEdgeBlends)
     // 1304 across: k is 3, a screen pixel is 2.04 device pixels. The device pixel at the centre of
     // each screen pixel shows it unblended; at most one device pixel between two blocks is mixed.
     const RgbaPicture picture = stripes();
-    SharpPicture sharp;
+    Canvas sharp;
     sharp.resize(1304, 978);
     sharp.fill(picture, 0, 978);
     const int white = picture.row(1)[0], black = picture.row(1)[4];
@@ -63,7 +93,7 @@ TEST(SharpPicture, BetweenFactorsABlockIsCrispAndOnlyItsEdgeBlends)
 TEST(SharpPicture, ABandIsTheSameAsThoseRowsOfTheWhole)
 {
     const RgbaPicture picture = stripes();
-    SharpPicture whole, band;
+    Canvas whole, band;
     whole.resize(1000, 750);
     whole.fill(picture, 0, 750);
     band.resize(1000, 750);
