@@ -60,9 +60,9 @@ const browser = await chromium.launch({
 });
 
 // --- First frame ---------------------------------------------------------------------------------
-// The program's rows go to a canvas of its own; the page shows them in #screen. The first frame is
-// the first drawing onto #screen (drawn from a canvas or put as pixels) after the program put a
-// whole screen into its canvas.
+// The program's rows go to a canvas; the page shows them in #screen. The first frame is the first
+// drawing onto #screen (drawn from a canvas or put as pixels) that shows a whole screen: a whole
+// screen put there, or any drawing after the program put a whole screen into a canvas of its own.
 async function firstFrame(address, contextOptions) {
     const context = await browser.newContext(contextOptions);
     const page = await context.newPage();
@@ -74,10 +74,12 @@ async function firstFrame(address, contextOptions) {
         const put = CanvasRenderingContext2D.prototype.putImageData;
         CanvasRenderingContext2D.prototype.putImageData = function (image) {
             const result = put.apply(this, arguments);
-            if (this.canvas.id === 'screen')
-                shown(this.canvas);
-            else
+            if (this.canvas.id !== 'screen')
                 window.firstRows ??= image.height;
+            else if (image.width === 640 && image.height === 480)
+                window.firstFrame ??= { ms: performance.now(), rows: 480 };
+            else
+                shown(this.canvas);
             return result;
         };
         const draw = CanvasRenderingContext2D.prototype.drawImage;

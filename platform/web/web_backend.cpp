@@ -56,12 +56,11 @@ EM_JS(double, pageSecondsSinceMidnight, (), {
 });
 
 // Rows [first, first + count) of the picture onto the canvas, 640 pixels wide; the page, which
-// shows that canvas scaled, hears which rows changed.
+// shows that canvas scaled, hears which rows changed. The page may give the program another
+// canvas (Module.canvas) and have the whole picture shown there again (tastmodShowAgain).
 EM_JS(void, pageShowRows, (const std::uint8_t* rgba, int first, int count), {
-    if (!Module.tastmodContext)
-        Module.tastmodContext = Module.canvas.getContext('2d');
     const bytes = new Uint8ClampedArray(HEAPU8.buffer, rgba, count * 640 * 4);
-    Module.tastmodContext.putImageData(new ImageData(bytes, 640, count), 0, first);
+    Module.canvas.getContext('2d').putImageData(new ImageData(bytes, 640, count), 0, first);
     if (Module.tastmodPresent)
         Module.tastmodPresent(first, count);
 });
@@ -72,10 +71,14 @@ EM_JS(void, pageOfferEnlarging, (void* backend), {
     Module.tastmodEnlarge = function (width, height, first, count) {
         _tastmodEnlarge(backend, width, height, first, count);
     };
+    Module.tastmodShowAgain = function () {
+        _tastmodShowAgain(backend);
+    };
 });
 
 EM_JS(void, pageWithdrawEnlarging, (), {
     Module.tastmodEnlarge = null;
+    Module.tastmodShowAgain = null;
 });
 
 EM_JS(void, pageShowEnlarged, (const std::uint8_t* rgba, int width, int first, int count), {
@@ -234,8 +237,16 @@ void WebBackend::idle(KeySink& sink)
 void WebBackend::present(const Screen& screen)
 {
     const auto rows = picture_.update(screen);
-    if (rows.count > 0)
+    if (rows.count > 0) {
+        pictureMade_ = true;
         pageShowRows(picture_.row(rows.first), rows.first, rows.count);
+    }
+}
+
+void WebBackend::showAgain()
+{
+    if (pictureMade_)
+        pageShowRows(picture_.row(0), 0, Screen::height);
 }
 
 void WebBackend::showEnlarged(int width, int height, int first, int count)
@@ -265,6 +276,11 @@ void WebBackend::programEnded(const Screen& closing)
 }
 
 } // namespace tastmod
+
+extern "C" EMSCRIPTEN_KEEPALIVE void tastmodShowAgain(tastmod::WebBackend* backend)
+{
+    backend->showAgain();
+}
 
 extern "C" EMSCRIPTEN_KEEPALIVE void tastmodEnlarge(tastmod::WebBackend* backend, int width, int height, int first,
                                                     int count)

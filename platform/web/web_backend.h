@@ -39,6 +39,8 @@ public:
     // For the page: device rows [first, first + count) of the picture enlarged to width x height
     // onto its canvas.
     void showEnlarged(int width, int height, int first, int count);
+    // For the page: the whole picture once more, onto the canvas the page has given it now.
+    void showAgain();
 
 private:
     bool deliver(KeySink& sink);   // true when a key went to the sink
@@ -50,6 +52,7 @@ private:
     int paceGeneration_ = 0;      // of the page's pace control, as last read
     std::deque<KeyPress> arrived_;
     RgbaPicture picture_;
+    bool pictureMade_ = false;    // picture_ holds the screen
     SharpPicture enlarged_;
 };
 

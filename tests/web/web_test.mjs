@@ -10,9 +10,11 @@
 // What is shown: at 1366 x 768, 600 x 400 and on a phone (390 x 844, touch, 3 device pixels to a
 // CSS pixel) the visible canvas is the largest 4:3 fit of the room beside the key bar, in device
 // pixels, and read back at the centre of every screen pixel it shows the headless screen (sharp
-// scaling may blend a pixel's edge, never its middle). On the phone a whole run is tapped on the
-// on-screen keys and gives the headless screens of the same keys; a key held down repeats; a tap
-// on the picture does nothing. The mute button survives a reload and silences the tunes.
+// scaling may blend a pixel's edge, never its middle); the first picture is the whole screen put
+// into the visible canvas as it is, shown where the sharp picture then follows. On the phone a
+// whole run is tapped on the on-screen keys and gives the headless screens of the same keys; a key
+// held down repeats; a tap on the picture does nothing. The mute button survives a reload and
+// silences the tunes.
 // New pages get their checks by adding their key scripts to the sessions below.
 //
 // Usage: node tests/web/web_test.mjs PAGE.html PATH_TO_TASTMOD
@@ -205,9 +207,30 @@ async function runSession(browser, url, steps, label, { layouts = [], context = 
                 this.tastmodTone.seconds = at - this.tastmodTone.start;
             return stop.apply(this, arguments);
         };
+        // The first drawing onto the visible canvas, and where the frame that showed it had it.
+        const first = (canvas, what) => {
+            if (canvas.id !== 'screen' || window.tastmodTestFirst)
+                return;
+            const seen = window.tastmodTestFirst = { what, store: [canvas.width, canvas.height] };
+            requestAnimationFrame(() => setTimeout(() => {
+                const box = canvas.getBoundingClientRect();
+                seen.box = [box.x, box.y, box.width, box.height];
+                seen.shown = [canvas.width, canvas.height];
+            }, 0));
+        };
+        const { putImageData, drawImage } = CanvasRenderingContext2D.prototype;
+        CanvasRenderingContext2D.prototype.putImageData = function (image) {
+            first(this.canvas, `${image.width} x ${image.height} pixels put`);
+            return putImageData.apply(this, arguments);
+        };
+        CanvasRenderingContext2D.prototype.drawImage = function () {
+            first(this.canvas, 'a drawing');
+            return drawImage.apply(this, arguments);
+        };
     });
     await page.goto(url);
     await checkPageBasics(page, label);
+    await checkFirstPicture(page, label);
     // The headless clock starts a little before the page's, so the headless run can always wait
     // until the tick at which the browser took its random seed.
     const startOfDay = (Math.floor(await secondsSinceMidnight(page)) - 2 + 86400) % 86400;
@@ -368,6 +391,31 @@ async function checkLayout(page, what, pictures, size) {
     problems.length ? fail(`${what}: ${problems.join('; ')}`)
                     : pass(`${what}: the canvas is the 4:3 fit, ${want.join(' x ')} device pixels, nothing cut off`);
     await checkShown(page, what, pictures);
+}
+
+// The first picture: the program's whole screen, put into the visible canvas as it is, 640 x 480,
+// and shown where the sharp picture follows it (the browser enlarges it meanwhile), so the
+// picture does not move; then the canvas takes its size in device pixels.
+async function checkFirstPicture(page, label) {
+    await page.waitForFunction(() => window.Module?.canvas && Module.canvas !== document.getElementById('screen'),
+                               null, { timeout: 10000 });
+    const got = await page.evaluate(() => {
+        const box = document.getElementById('screen').getBoundingClientRect();
+        return { first: window.tastmodTestFirst, box: [box.x, box.y, box.width, box.height] };
+    });
+    const problems = [];
+    if (!got.first)
+        problems.push('nothing was drawn onto the canvas');
+    else {
+        if (got.first.what !== '640 x 480 pixels put' || got.first.store.join() !== '640,480')
+            problems.push(`the first drawing was ${got.first.what} onto ${got.first.store.join(' x ')}`);
+        if (got.first.shown?.join() !== '640,480')
+            problems.push(`the first frame showed a canvas of ${got.first.shown?.join(' x ')}`);
+        if (!got.first.box || got.first.box.some((v, i) => Math.abs(v - got.box[i]) > 0.5))
+            problems.push(`first shown at ${got.first.box?.join(', ')}, then at ${got.box.join(', ')}`);
+    }
+    problems.length ? fail(`${label}: first picture: ${problems.join('; ')}`)
+                    : pass(`${label}: the first picture is the whole screen as it is, where the sharp one follows`);
 }
 
 // What the page is before any key: German, titled, its icon inside it, the sound hint showing.
