@@ -12,16 +12,32 @@ RgbaPicture::RgbaPicture() : rgba_(new std::uint8_t[static_cast<std::size_t>(Scr
 RgbaPicture::Rows RgbaPicture::update(const Screen& screen)
 {
     return changed_.update(screen, [this](int y, const std::uint8_t* colours, const std::array<Rgb, 16>& palette) {
-        // The palette as whole pixels, one four-byte store each.
-        std::array<std::uint32_t, 16> pixels;
-        for (std::size_t i = 0; i < pixels.size(); ++i) {
-            const std::uint8_t rgba[4] = {palette[i].r, palette[i].g, palette[i].b, 255};
-            std::memcpy(&pixels[i], rgba, 4);
-        }
+        if (!pairsMade_ || palette != pairsPalette_)
+            makePairs(palette);
+        // Two pixels at a time: one table entry, one eight-byte store.
         std::uint8_t* out = &rgba_[static_cast<std::size_t>(y) * rowBytes];
-        for (int x = 0; x < Screen::width; ++x, out += 4)
-            std::memcpy(out, &pixels[colours[x] & 15], 4);
+        for (int x = 0; x < Screen::width; x += 2, out += 8)
+            std::memcpy(out, &pairs_[(colours[x] & 15) | (colours[x + 1] & 15) << 4], 8);
     });
+}
+
+void RgbaPicture::makePairs(const std::array<Rgb, 16>& palette)
+{
+    std::uint8_t pixels[16][4];
+    for (std::size_t i = 0; i < 16; ++i) {
+        pixels[i][0] = palette[i].r;
+        pixels[i][1] = palette[i].g;
+        pixels[i][2] = palette[i].b;
+        pixels[i][3] = 255;
+    }
+    for (std::size_t i = 0; i < pairs_.size(); ++i) {
+        std::uint8_t pair[8];
+        std::memcpy(pair, pixels[i & 15], 4);
+        std::memcpy(pair + 4, pixels[i >> 4], 4);
+        std::memcpy(&pairs_[i], pair, 8);
+    }
+    pairsPalette_ = palette;
+    pairsMade_ = true;
 }
 
 } // namespace tastmod

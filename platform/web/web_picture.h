@@ -25,7 +25,14 @@ public:
     const std::uint8_t* row(int y) const { return rgba_.get() + static_cast<std::size_t>(y) * rowBytes; }
 
 private:
+    // Two neighbouring pixels as RGBA for each pair of colour numbers (left one in the low four
+    // bits), and the palette they were made for.
+    void makePairs(const std::array<Rgb, 16>& palette);
+
     ChangedRows changed_;
+    std::array<std::uint64_t, 256> pairs_{};
+    std::array<Rgb, 16> pairsPalette_{};
+    bool pairsMade_ = false;
     // Written whole by the first update, so not cleared before.
     std::unique_ptr<std::uint8_t[]> rgba_;
 };

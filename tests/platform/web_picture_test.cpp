@@ -49,5 +49,21 @@ TEST(WebPicture, ConvertsThroughTheShownPaletteAndReportsTheChangedRows)
     EXPECT_EQ(pixel(picture, 5, 7), rgba(standardPalette[14]));
 }
 
+TEST(WebPicture, EveryColourNextToEveryOther)
+{
+    // Row 3 holds all 256 ordered pairs of colour numbers, one pair at each even column.
+    Screen screen;
+    screen.setBackgroundValue(5);
+    for (int i = 0; i < 256; ++i) {
+        screen.set(2 * i, 3, i & 15);
+        screen.set(2 * i + 1, 3, i >> 4);
+    }
+    RgbaPicture picture;
+    picture.update(screen);
+    const auto palette = screen.palette();
+    for (int x = 0; x < 512; ++x)
+        ASSERT_EQ(pixel(picture, x, 3), rgba(palette[screen.at(x, 3)])) << x;
+}
+
 } // namespace
 } // namespace tastmod::test
