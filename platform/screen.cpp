@@ -52,7 +52,9 @@ std::vector<std::uint8_t> roomForPixels()
 
 Screen::Screen() : pixels_(roomForPixels())
 {
-    pixels_.resize(static_cast<std::size_t>(width * height), 0);
+    // Value-initialised, so the zeros are one fill: a fill value passed by reference might lie in
+    // the vector itself, which keeps the compiler to a loop of single bytes.
+    pixels_.resize(static_cast<std::size_t>(width * height));
 }
 
 Screen::Screen(const Screen& other)
