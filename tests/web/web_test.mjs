@@ -572,6 +572,29 @@ async function checkMute(browser, url) {
     await context.close();
 }
 
+// A slow start: the page's first layouts come before the program's first picture (its module is
+// held back), and the picture still moves on to the canvas of its own and turns sharp.
+async function checkSlowStart(browser, url) {
+    const context = await browser.newContext({ viewport: { width: 1366, height: 768 } });
+    const page = await context.newPage();
+    watch(page, 'slow start', url);
+    await page.addInitScript(() => {
+        const { instantiate } = WebAssembly;
+        WebAssembly.instantiate = function () {
+            const made = instantiate.apply(this, arguments);
+            return new Promise((resolve) => setTimeout(resolve, 500)).then(() => made);
+        };
+    });
+    await page.goto(url);
+    const got = await page.waitForFunction(() => {
+        const view = document.getElementById('screen');
+        return window.Module?.canvas && Module.canvas !== view && view.width > 640 && [view.width, view.height];
+    }, null, { timeout: 10000 }).then((handle) => handle.jsonValue(), () => null);
+    got ? pass(`slow start: the module came after the first layouts, and the picture turned sharp, ${got.join(' x ')} device pixels`)
+        : fail('slow start: the module came after the first layouts, and the picture stayed the 640 x 480 one enlarged by the browser');
+    await context.close();
+}
+
 const html = fs.readFileSync(pagePath);
 const server = createServer((request, response) => {
     response.writeHead(request.url === '/' ? 200 : 404, { 'content-type': 'text/html; charset=utf-8' });
@@ -591,6 +614,7 @@ try {
     await runSession(browser, served, tapped, 'phone', { context: phone, tap: true, layouts: [null] });
     await checkTouchAndHold(browser, served);
     await checkMute(browser, served);
+    await checkSlowStart(browser, served);
     await runSession(browser, served, servedSteps, 'served');
 } catch (e) {
     fail(`the session broke off: ${e.stack || e}`);
