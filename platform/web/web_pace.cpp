@@ -15,7 +15,7 @@ EM_JS(int, pagePaceGeneration, (), {
 
 // The pace's text a character at a time: no strings cross over, so nothing is allocated.
 EM_JS(int, pagePaceCharacter, (int i), {
-    const text = String(Module.tastmodPace || '');
+    const text = String(Module.tastmodPace || "");
     return i < text.length ? text.charCodeAt(i) : 0;
 });
 // clang-format on
