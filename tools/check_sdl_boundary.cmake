@@ -5,6 +5,9 @@
 if(NOT ROOT)
   message(FATAL_ERROR "check_sdl_boundary: ROOT not set")
 endif()
+# Links are not followed (npm's tests/web/node_modules has them): what they point to is checked
+# where it lies in the tree, or is not ours.
+cmake_policy(SET CMP0009 NEW)
 # Every folder of the tree is checked, except the build folders and the hidden ones (as .gitignore
 # keeps build/ and build-*/ out of the tree).
 file(GLOB entries RELATIVE "${ROOT}" "${ROOT}/*")
