@@ -1,3 +1,4 @@
+#!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The window program's CPU use, for the window benchmarks. Source this file, then:
 #   cpu_ticks            utime + stime of the process app_pid, all threads, in clock ticks

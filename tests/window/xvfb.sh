@@ -1,3 +1,4 @@
+#!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # A virtual X display of our own, for the window test and the window benchmark. Source this file,
 # then:
