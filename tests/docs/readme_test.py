@@ -67,6 +67,7 @@ for target in re.findall(r"\]\(([^)\s]+)\)", prose):
         named_files.add(target.split("#")[0])
 for code in re.findall(r"`([^`\n]+)`", prose) + re.findall(r"<!--(.*?)-->", prose, re.S):
     for word in code.split():
+        word = word.strip("(),;:").rstrip(".")
         if re.fullmatch(r"[\w.-]+(/[\w.-]+)+/?", word) and not is_build_output(word):
             named_files.add(word)
 for path in sorted(named_files):
