@@ -85,8 +85,13 @@ keying, each on a page with its block circuit, its phasor diagram, two
 bit into a keyed sine carrier. The screen is 640 x 480 pixels in 16
 colours; its texts are German.
 
-The program also runs without a window from scripted keys, and it makes
-PNG figures of every page in five colour schemes for worksheets and slides.")
+The window (tastmod) shows the screen sharp at any size and in full
+screen, and lets the curves grow at a pace a class can follow (--pace).
+The same command runs without a window from scripted keys
+(tastmod --headless), makes PNG figures of every page in five colour
+schemes for worksheets and slides (tastmod figure), worksheets as PDF with
+their answer keys (tastmod sheet) and the keyed carriers as WAV sound
+(tastmod sound).")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${TASTMOD_HOMEPAGE}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
