@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <array>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace tastmod::sound {
@@ -26,16 +29,18 @@ void putTag(unsigned char*& p, const char* tag)
         *p++ = static_cast<unsigned char>(tag[i]);
 }
 
-bool writeSilence(std::size_t samples, std::FILE* file)
+// Whether silence may be left as a hole: in a regular file that ends where we write (so nothing
+// is behind the hole), not appended to, it reads as zeros and costs the disk nothing.
+bool holesReadAsSilence(std::FILE* file)
 {
-    static const std::array<unsigned char, 8192> zeros{};
-    for (std::size_t left = samples * 2; left > 0;) {
-        std::size_t n = std::min(zeros.size(), left);
-        if (std::fwrite(zeros.data(), 1, n, file) != n)
-            return false;
-        left -= n;
-    }
-    return true;
+    if (std::fflush(file) != 0)
+        return false;
+    const int fd = ::fileno(file);
+    const int flags = ::fcntl(fd, F_GETFL);
+    struct stat st {};
+    if (flags < 0 || (flags & O_APPEND) || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+        return false;
+    return ::lseek(fd, 0, SEEK_CUR) == st.st_size;
 }
 
 } // namespace
@@ -65,15 +70,23 @@ bool writeWav(const Sound& sound, std::FILE* file)
     unsigned char* q = pass.data();
     for (std::int16_t s : sound.pass)
         put16(q, static_cast<std::uint16_t>(s));
-    if (!writeSilence(sound.edgeSilence, file))
+    // Each stretch in one write: a silence is a run of zero bytes, the longest of them between
+    // parts, or a hole where a pass follows it. The file always ends in written bytes.
+    const std::vector<unsigned char> zeros(std::max(sound.edgeSilence, sound.silenceBetween) * 2, 0);
+    const bool holes = holesReadAsSilence(file);
+    auto put = [&](const unsigned char* bytes, std::size_t n) { return std::fwrite(bytes, 1, n, file) == n; };
+    auto silence = [&](std::size_t samples) {
+        return holes ? std::fseek(file, static_cast<long>(samples * 2), SEEK_CUR) == 0 : put(zeros.data(), samples * 2);
+    };
+    if (!silence(sound.edgeSilence))
         return false;
     for (int r = 0; r < sound.repeat; ++r) {
-        if (r > 0 && !writeSilence(sound.silenceBetween, file))
+        if (r > 0 && !silence(sound.silenceBetween))
             return false;
-        if (std::fwrite(pass.data(), 1, pass.size(), file) != pass.size())
+        if (!put(pass.data(), pass.size()))
             return false;
     }
-    return writeSilence(sound.edgeSilence, file);
+    return put(zeros.data(), sound.edgeSilence * 2);
 }
 
 } // namespace tastmod::sound

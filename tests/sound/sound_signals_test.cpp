@@ -309,10 +309,30 @@ TEST_F(SoundTest, BadArgumentsAreOneLineStatus2AndNoFile)
 
 TEST_F(SoundTest, StandardOutputTakesTheFileButATerminalIsRefused)
 {
-    Result piped = run({"sound", "qpsk", "--signals", "10110010,01101100", "-o", "-"});
-    EXPECT_EQ(piped.status, 0) << piped.err;
-    EXPECT_TRUE(parseWav(piped.out).valid);
-    EXPECT_EQ(parseWav(piped.out).samples, sound({"qpsk", "--signals", "10110010,01101100"}));
+    Result redirected = run({"sound", "qpsk", "--signals", "10110010,01101100", "-o", "-"});
+    EXPECT_EQ(redirected.status, 0) << redirected.err;
+    EXPECT_TRUE(parseWav(redirected.out).valid);
+    const std::vector<double> samples = sound({"qpsk", "--signals", "10110010,01101100"});
+    EXPECT_EQ(parseWav(redirected.out).samples, samples);
+    // Silences are the same zeros through a pipe and appended to a file.
+    const std::string file = slurp(dir / "s.wav");
+    const fs::path target = dir / "through.wav";
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    pid_t pid = start({"sound", "qpsk", "--signals", "10110010,01101100", "-o", "-"}, ends[1]);
+    ::close(ends[1]);
+    std::string piped;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(ends[0], buffer, sizeof buffer)) > 0;)
+        piped.append(buffer, static_cast<std::size_t>(n));
+    ::close(ends[0]);
+    int raw = waitFor(pid);
+    EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0);
+    EXPECT_TRUE(piped == file);
+    std::ofstream(target, std::ios::binary) << "before";
+    Result r = run({"sound", "qpsk", "--signals", "10110010,01101100", "-o", "-"}, "", ">>" + quote(target.string()));
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(slurp(target) == "before" + file);
 
     int controller = -1, terminal = -1;
     ASSERT_EQ(::openpty(&controller, &terminal, nullptr, nullptr, nullptr), 0);
