@@ -4,6 +4,7 @@
 #include "app/command_line.h"
 #include "app/figure_command.h"
 #include "app/sheet_program.h"
+#include "app/sound/sound_command.h"
 #ifdef TASTMOD_HAVE_SHEET
 #include "app/sheet/sheet_command.h"
 #endif
@@ -169,6 +170,8 @@ int runTastmod(const std::vector<std::string>& args, TextOutput& out, TextOutput
 {
     if (!args.empty() && args.front() == "figure")
         return runWritingCommand("the figures", err, [&] { return runFigureCommand({args.begin() + 1, args.end()}, out, err); });
+    if (!args.empty() && args.front() == "sound")
+        return runWritingCommand("the sound", err, [&] { return runSoundCommand({args.begin() + 1, args.end()}, out, err); });
     if (!args.empty() && args.front() == "sheet") {
 #ifdef TASTMOD_HAVE_SHEET
         return runWritingCommand("the sheet", err, [&] { return runSheetCommand({args.begin() + 1, args.end()}, out, err); });
@@ -185,7 +188,7 @@ int runTastmod(const std::vector<std::string>& args, TextOutput& out, TextOutput
     switch (cl->mode) {
     case CommandLine::Mode::Help:
         return runWritingCommand("the help text", err, [&] {
-            return written(out << usageText << '\n' << figureUsageText << '\n' << sheetUsageText, "the help text", err);
+            return written(out << usageText << '\n' << figureUsageText << '\n' << sheetUsageText << '\n' << soundUsageText, "the help text", err);
         });
     case CommandLine::Mode::Version:
         return runWritingCommand("the version", err, [&] {
