@@ -4,6 +4,7 @@
 #include "app/command_line.h"
 #include "app/figure_command.h"
 #include "app/sheet_program.h"
+#include "app/sound/page_listening.h"
 #include "app/sound/sound_command.h"
 #ifdef TASTMOD_HAVE_SHEET
 #include "app/sheet/sheet_command.h"
@@ -36,6 +37,12 @@ int runProgram(Screen& screen, Backend& backend, TextOutput& err)
 {
     Platform platform(screen, backend);
     Program program(platform);
+    // The backend outlives the program: it listens to the program only while it runs.
+    struct Listening {
+        Backend& backend;
+        ~Listening() { backend.setListeningSound({}); }
+    } listening{backend};
+    backend.setListeningSound(pageListeningSound(program));
     try {
         program.programStart();
     } catch (const ProgramExit& e) {

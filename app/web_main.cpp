@@ -4,6 +4,7 @@
 #include "platform/platform.h"
 #include "platform/web/web_backend.h"
 #include "app/program.h"
+#include "app/sound/page_listening.h"
 
 #include <cstdio>
 #include <exception>
@@ -36,6 +37,7 @@ int runInPage()
     WebBackend backend;
     Platform platform(screen, backend);
     Program program(platform);
+    backend.setListeningSound(pageListeningSound(program));
     int status = 0;
     try {
         program.programStart();
@@ -45,6 +47,7 @@ int runInPage()
         std::fprintf(stderr, "tastmod: internal error: %s\n", e.what());
         status = 1;
     }
+    backend.setListeningSound({});
     drawClosingScreen(platform);
     backend.programEnded(screen);
     return status;

@@ -6,6 +6,8 @@
 #include "platform/pace.h"
 
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 namespace tastmod {
 
@@ -41,6 +43,10 @@ struct ProgramExit {
     int status = 0;
 };
 
+// The sound to listen to now (Alt+T in the window): 16-bit mono samples at `sampleRate`, or none
+// when the screen offers nothing to hear. The program sets it once it runs.
+using ListeningSound = std::function<std::vector<std::int16_t>(int sampleRate)>;
+
 class Backend {
 public:
     virtual ~Backend() = default;
@@ -69,6 +75,9 @@ public:
     // seconds are drawn together. Headless 0 (every step at its own time, so a screenshot holds
     // exactly the steps due by then); a window once a frame.
     virtual double pictureInterval() { return 0; }
+
+    // Where the backend finds the sound to listen to; a backend without sound ignores it.
+    virtual void setListeningSound(ListeningSound sound) { (void)sound; }
 
     // The pace the user chose (instant unless told otherwise); the platform reads it at every
     // paced step, so a backend may change it while the program runs.

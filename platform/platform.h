@@ -116,6 +116,7 @@ public:
     void keyTrapOff(KeyTrap trap);
     void setKeyTrapHandler(KeyTrap trap, std::function<void()> handler);
     bool keyboardPending(KeyTrap trap) const { return keyboard_.pending(trap); }
+    bool keyTrapIsOn(KeyTrap trap) const { return keyboard_.trapIsOn(trap); }
 
     // --- Sound and time ---------------------------------------------------------------------
     void playTone(int hz, int ticks);               // queued; waits while the queue is full

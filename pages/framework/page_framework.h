@@ -82,6 +82,10 @@ public:
     void carrierCell(float zeroY, float amplitude, float period, float phase, float extraPhase = 0,
                      std::optional<int> colour = std::nullopt);
 
+    // The page that was opened last (none before the first); it is on the screen while the
+    // new-signals trap is on.
+    const PageRecord* currentRecord() const { return record_; }
+
     // --- The framework's own state -----------------------------------------------------------
     float bitValue = 0;          // the bit just produced by the entry or the generator
     std::string bitText;         // the label drawn under its cell

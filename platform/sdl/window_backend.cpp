@@ -18,6 +18,7 @@
 #include "platform/sdl/sdl_picture.h"
 #include "platform/sdl/window_pace.h"
 #include "platform/sdl/sdl_scaler.h"
+#include "platform/sdl/window_listening.h"
 
 #define SDL_MAIN_HANDLED
 #include <SDL.h>
@@ -73,6 +74,7 @@ public:
     // A growing curve is shown 30 times a second, not once a point: smooth to the eye, and a
     // scaled window (each showing draws the whole picture anew) stays under a tenth of a core.
     double pictureInterval() override { return 1.0 / 30; }
+    void setListeningSound(ListeningSound sound) override { listeningSound_ = std::move(sound); }
 
 private:
     bool handle(const SDL_Event& event, KeySink& sink);   // true when a key went to the sink
@@ -92,6 +94,8 @@ private:
     ArgbPicture picture_;
     std::unique_ptr<ToneOutput> tones_;
     PaceShortcut paceShortcut_;
+    ListeningShortcut listening_;
+    ListeningSound listeningSound_;
     std::uint16_t keyModifiers_ = 0;   // as of the last key event, for the text that follows it
 };
 
@@ -246,6 +250,8 @@ bool WindowBackend::handle(const SDL_Event& event, KeySink& sink)
         }
         if (paceShortcut_.keyDown(k.sym, k.mod, event.key.repeat != 0, pace(), window_, now()))
             return false;
+        if (listening_.keyDown(k.sym, k.mod, event.key.repeat != 0, tones_.get(), listeningSound_, window_))
+            return false;
         // A held key sends repeated key-down events, and they repeat the key.
         if (auto key = keyForKeyDown(k.sym, k.mod)) {
             sink.keyPressed(*key);
@@ -277,6 +283,7 @@ bool WindowBackend::drainEvents(KeySink& sink)
         key = handle(event, sink) || key;
     lastPump_ = now();
     paceShortcut_.tick(window_, lastPump_);
+    listening_.tick(tones_.get(), window_);
     return key;
 }
 

@@ -16,7 +16,24 @@ style sheet is one line: the page is downloaded whole before it starts.
 import base64
 import gzip
 import os
+import re
 import sys
+
+MODULE = re.compile(r"\{\{\{ MODULE ([a-z_]+)\.js \}\}\}")
+EXPORT = re.compile(r"^export (function |const |class )([A-Za-z_$][\w$]*)", re.M)
+
+
+def inline_module(match, folder):
+    """{{{ MODULE name_part.js }}}: the ES module beside the template as a script that puts what
+    it exports into one variable, namePart (node imports the same file as it is)."""
+    name = match.group(1)
+    with open(os.path.join(folder, name + ".js"), encoding="utf-8") as f:
+        source = f.read()
+    exported = EXPORT.findall(source)
+    body = EXPORT.sub(lambda m: m.group(1) + m.group(2), source)
+    variable = re.sub(r"_([a-z])", lambda m: m.group(1).upper(), name)
+    members = ", ".join("%s: %s" % (n, n) for _, n in exported)
+    return "<script>\nvar %s = (function () {\n%s\nreturn { %s };\n})();\n</script>" % (variable, body, members)
 
 
 def compact(template):
@@ -54,6 +71,7 @@ def main():
             sys.exit("make_page.py: the template needs exactly one " + mark)
     if "</script" in program.lower():
         sys.exit("make_page.py: the program's JavaScript contains </script")
+    template = MODULE.sub(lambda m: inline_module(m, os.path.dirname(os.path.abspath(template_path))), template)
     page = template.replace("{{{ WASM }}}", wasm).replace("{{{ SCRIPT }}}", "<script>\n" + program + "\n</script>")
     with open(out_path + ".tmp", "w", encoding="utf-8") as f:
         f.write(page)

@@ -81,6 +81,22 @@ EM_JS(void, pageWithdrawEnlarging, (), {
     Module.tastmodShowAgain = null;
 });
 
+// The page's listening (page_sound.js) asks for the sound of the page on the screen: 16-bit
+// samples at the rate it names, copied out, or null when there is nothing to hear.
+EM_JS(void, pageOfferListening, (void* backend), {
+    Module.tastmodListeningSound = function (rate) {
+        const count = _tastmodListen(backend, rate);
+        if (count <= 0)
+            return null;
+        const at = _tastmodListened(backend) >> 1;
+        return HEAP16.slice(at, at + count);
+    };
+});
+
+EM_JS(void, pageWithdrawListening, (), {
+    Module.tastmodListeningSound = null;
+});
+
 EM_JS(void, pageShowEnlarged, (const std::uint8_t* rgba, int width, int first, int count), {
     const bytes = new Uint8ClampedArray(HEAPU8.buffer, rgba, count * width * 4);
     Module.tastmodShowEnlarged(new ImageData(bytes, width, count), first);
@@ -173,8 +189,24 @@ WebBackend::WebBackend() : startCount_(emscripten_get_now()), startOfDay_(pageSe
 
 WebBackend::~WebBackend()
 {
+    pageWithdrawListening();
     pageWithdrawEnlarging();
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, true, nullptr);
+}
+
+void WebBackend::setListeningSound(ListeningSound sound)
+{
+    listening_ = std::move(sound);
+    if (listening_)
+        pageOfferListening(this);
+    else
+        pageWithdrawListening();
+}
+
+std::size_t WebBackend::listen(int sampleRate)
+{
+    listened_ = listening_ ? listening_(sampleRate) : std::vector<std::int16_t>{};
+    return listened_.size();
 }
 
 double WebBackend::now()
@@ -286,4 +318,14 @@ extern "C" EMSCRIPTEN_KEEPALIVE void tastmodEnlarge(tastmod::WebBackend* backend
                                                     int count)
 {
     backend->showEnlarged(width, height, first, count);
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE int tastmodListen(tastmod::WebBackend* backend, int sampleRate)
+{
+    return static_cast<int>(backend->listen(sampleRate));
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE const std::int16_t* tastmodListened(tastmod::WebBackend* backend)
+{
+    return backend->listened();
 }

@@ -9,6 +9,7 @@
 
 #include <deque>
 #include <memory>
+#include <vector>
 
 namespace tastmod {
 
@@ -27,6 +28,8 @@ public:
     void playTone(double start, int hz, int ticks) override;
     // A growing curve is shown once a frame, not once a point.
     double pictureInterval() override { return 1.0 / 60; }
+    // The page's Hören button and Alt+T ask for the sound through Module.tastmodListeningSound.
+    void setListeningSound(ListeningSound sound) override;
 
     // The program has ended: shows `closing` and tells the page.
     void programEnded(const Screen& closing);
@@ -41,6 +44,10 @@ public:
     void showEnlarged(int width, int height, int first, int count);
     // For the page: the whole picture once more, onto the canvas the page has given it now.
     void showAgain();
+    // For the page: the sound to listen to now at `sampleRate`, kept until the next call; its
+    // length (0: none) and where its samples are.
+    std::size_t listen(int sampleRate);
+    const std::int16_t* listened() const { return listened_.data(); }
 
 private:
     bool deliver(KeySink& sink);   // true when a key went to the sink
@@ -54,6 +61,8 @@ private:
     RgbaPicture picture_;
     bool pictureMade_ = false;    // picture_ holds the screen
     SharpPicture enlarged_;
+    ListeningSound listening_;
+    std::vector<std::int16_t> listened_;
 };
 
 } // namespace tastmod

@@ -356,7 +356,7 @@ async function checkLayout(page, what, pictures, size) {
             coarse: matchMedia('(pointer: coarse)').matches, bar: !bar.hidden,
             keys: [...bar.querySelectorAll('button')].map((b) => {
                 const r = b.getBoundingClientRect();
-                return { key: b.dataset.key, label: b.getAttribute('aria-label'), w: r.width, h: r.height };
+                return { key: b.dataset.key || b.className, label: b.getAttribute('aria-label'), w: r.width, h: r.height };
             }),
             turn: !document.getElementById('turn').hidden,
         };
@@ -382,7 +382,7 @@ async function checkLayout(page, what, pictures, size) {
         if (small.length)
             problems.push(`keys under 44 px or without a label: ${small.map((k) => k.key).join(' ')}`);
         const names = got.keys.map((k) => k.key).sort().join(' ');
-        if (names !== '0 1 2 3 Enter F1 F12 F2 Up c f j n s w')
+        if (names !== '0 1 2 3 Enter F1 F12 F2 Up c f j listen n s w')
             problems.push(`the key bar has ${names}`);
         const across = got.viewport[0] > got.viewport[1];
         if (!across && !got.turn)
