@@ -83,43 +83,82 @@ struct SheetTest : CommandLineTest {
         Result r = run(args);
         ASSERT_EQ(r.status, 0) << r.err;
     }
-    // pdfimages -list: the rows of width, height, x-ppi and y-ppi of every image.
-    std::vector<std::array<int, 4>> images(const std::string& pdf)
+    // pdfimages -list: width, height, x-ppi, y-ppi and interpolation ("no" 0, "yes" 1) of every image.
+    std::vector<std::array<int, 5>> images(const std::string& pdf)
     {
-        std::vector<std::array<int, 4>> rows;
+        std::vector<std::array<int, 5>> rows;
         std::istringstream lines(shell("pdfimages -list " + quote(path(pdf))));
         std::string line;
-        std::regex row(R"(^\s*\d+\s+\d+\s+image\s+(\d+)\s+(\d+)\s+\w+\s+\d+\s+\d+\s+\w+\s+\w+\s+\d+\s+\d+\s+(\d+)\s+(\d+))");
+        std::regex row(R"(^\s*\d+\s+\d+\s+image\s+(\d+)\s+(\d+)\s+\w+\s+\d+\s+\d+\s+\w+\s+(\w+)\s+\d+\s+\d+\s+(\d+)\s+(\d+))");
         std::smatch m;
         while (std::getline(lines, line))
             if (std::regex_search(line, m, row))
-                rows.push_back({std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]), std::stoi(m[4])});
+                rows.push_back({std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[4]), std::stoi(m[5]), m[3] == "yes"});
         return rows;
+    }
+    // pdfinfo's page size in points, "841.89 x 595.276".
+    std::pair<double, double> pageSize(const std::string& pdf)
+    {
+        std::smatch m;
+        std::string info = shell("pdfinfo " + quote(path(pdf)));
+        if (!std::regex_search(info, m, std::regex(R"(Page size:\s+([\d.]+) x ([\d.]+) pts)")))
+            return {0, 0};
+        return {std::stod(m[1]), std::stod(m[2])};
     }
 };
 
-TEST_F(SheetTest, ExercisesThenKeysOnA4EachFigureAt300Dpi)
+TEST_F(SheetTest, ExercisesThenKeysOnA4EachFigureEmbeddedOnceAtItsOwnSize)
 {
     sheet({"fsk,qpsk", "--count", "2", "--start-time", "10:00:00"}, "s.pdf");
     std::string info = shell("pdfinfo " + quote(path("s.pdf")));
     EXPECT_NE(info.find("Pages:           8"), std::string::npos) << "2 pages x 2 exercises + their keys\n" << info;
     EXPECT_NE(info.find("841.89 x 595.276 pts (A4)"), std::string::npos) << "A4 in landscape\n" << info;
     auto rows = images("s.pdf");
-    ASSERT_EQ(rows.size(), 8u);
+    ASSERT_EQ(rows.size(), 8u) << "one image a figure";
     for (const auto& r : rows)
-        EXPECT_EQ(r, (std::array<int, 4>{2560, 1920, 300, 300})) << "enlarged 4 times, 300 dpi";
+        EXPECT_EQ(r, (std::array<int, 5>{640, 480, 75, 75, 0}))
+            << "the screen as it is, 4 device pixels of a 300 dpi printer a pixel (216.7 mm wide), not interpolated";
 
-    // Panels stand in portrait, on Letter too, still at 300 dpi.
-    sheet({"ask", "--panel", "notes", "--exercise", "none", "--paper", "letter"}, "p.pdf");
-    info = shell("pdfinfo " + quote(path("p.pdf")));
-    EXPECT_NE(info.find("Pages:           1"), std::string::npos) << info;
-    EXPECT_NE(info.find("612 x 792 pts (letter)"), std::string::npos) << info;
-    rows = images("p.pdf");
+    // For viewers that smooth every image: enlarged before it is embedded, printed as large.
+    sheet({"ask", "--image-scale", "4", "--exercise", "none"}, "k.pdf");
+    rows = images("k.pdf");
     ASSERT_EQ(rows.size(), 1u);
-    EXPECT_EQ(rows[0][0] % 183, 0) << "the notes panel, 183 pixels wide, enlarged by a whole factor";
-    EXPECT_EQ(rows[0][0] / 183, rows[0][1] / 259);
-    EXPECT_GE(rows[0][0], 1800) << "the tall panel fills the height of the page, over 15 cm wide";
-    EXPECT_EQ(rows[0][2], 300);
+    EXPECT_EQ(rows[0], (std::array<int, 5>{2560, 1920, 300, 300, 0}));
+}
+
+TEST_F(SheetTest, APanelFillsThePrintableAreaStandingOrLyingAsItIsShaped)
+{
+    struct Case {
+        const char* panel;
+        const char* paper;
+        bool portrait;
+        int width, height;
+    };
+    const Case cases[] = {
+        {"notes", "letter", true, 183, 259},
+        {"notes", "a4", true, 183, 259},
+        {"oscillograms", "a4", false, 458, 259},
+        {"circuit", "a4", false, 458, 190},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.panel) + " on " + c.paper);
+        sheet({"ask", "--panel", c.panel, "--exercise", "none", "--paper", c.paper}, "p.pdf");
+        auto [pageWidth, pageHeight] = pageSize("p.pdf");
+        EXPECT_EQ(pageWidth < pageHeight, c.portrait) << pageWidth << " x " << pageHeight;
+        auto rows = images("p.pdf");
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0][0], c.width);
+        EXPECT_EQ(rows[0][1], c.height);
+        EXPECT_EQ(rows[0][2], rows[0][3]) << "square pixels";
+        EXPECT_LE(rows[0][2], 75) << "at least 4 device pixels a pixel";
+        // Printed size against the area inside the 10 mm margins, in points.
+        double printedWidth = 72.0 * c.width / rows[0][2], printedHeight = 72.0 * c.height / rows[0][3];
+        double areaWidth = pageWidth - 2 * 72 * 10 / 25.4, areaHeight = pageHeight - 2 * 72 * 10 / 25.4;
+        EXPECT_LE(printedWidth, areaWidth);
+        EXPECT_LE(printedHeight, areaHeight);
+        EXPECT_GE(std::max(printedWidth / areaWidth, printedHeight / areaHeight), 0.9)
+            << printedWidth << " x " << printedHeight << " in " << areaWidth << " x " << areaHeight;
+    }
 }
 
 TEST_F(SheetTest, ThePageRenderedAt300DpiHoldsTheFiguresPixelsAtTheirPlaces)
@@ -165,24 +204,19 @@ TEST_F(SheetTest, TheCaptionsNameTheSignalsAndTheKeysAreFiguresOfThem)
     for (const char* line : {"Aufgabe 1 — FSK, V.23: PCM-Signal A = 01101001, PCM-Signal B = 10010110",
                              "Aufgabe 2 — FSK, V.23: PCM-Signal A = 11110000, PCM-Signal B = 00001111",
                              "Lösung 1 — FSK, V.23: PCM-Signal A = 01101001, PCM-Signal B = 10010110",
-                             "Lösung 2 — FSK, V.23", "Klasse 10b — Lösungen", "Seite 4 von 4",
+                             "Lösung 2 — FSK, V.23", "Klasse 10b — Lösungen", "Aufgabe 2 — Seite 2 von 2",
+                             "Lösungen — Seite 2 von 2",
                              "Zeichnen Sie"})
         EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
     EXPECT_LT(text.find("Aufgabe 2"), text.find("Lösung 1")) << "the keys come after the exercises";
 
     // The embedded figures: the exercises are figure --exercise curves, the keys figure of the
-    // same signals, each pixel a 4 x 4 block.
+    // same signals, pixel for pixel.
     shell("pdfimages -png " + quote(path("s.pdf")) + " " + quote(path("img")));
     figure({"fsk", "--signals", "11110000,00001111", "--exercise", "curves"}, "exercise.png");
     figure({"fsk", "--signals", "11110000,00001111", "--prepared"}, "key.png");
     auto same = [](const Rgb8& embedded, const Rgb8& screen) {
-        if (embedded.width != 4 * screen.width || embedded.height != 4 * screen.height)
-            return false;
-        for (int y = 0; y < embedded.height; ++y)
-            for (int x = 0; x < embedded.width; ++x)
-                if (embedded.at(x, y) != screen.at(x / 4, y / 4))
-                    return false;
-        return true;
+        return embedded.width == screen.width && embedded.height == screen.height && embedded.rgb == screen.rgb;
     };
     Rgb8 exercise = readRgb(dir / "exercise.png"), key = readRgb(dir / "key.png");
     EXPECT_TRUE(same(readRgb(dir / "img-001.png"), exercise)) << "exercise 2";
