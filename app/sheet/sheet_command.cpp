@@ -227,6 +227,10 @@ std::optional<SheetRequest> parseSheetArguments(const std::vector<std::string>& 
             error = "sheet: --answers is for exercises; --exercise none has no answer keys";
             return std::nullopt;
         }
+        if (*answers == request.output) {
+            error = "sheet: --answers and -o name the same file " + quotedText(*answers);
+            return std::nullopt;
+        }
         request.answers = *answers;
     }
     return request;

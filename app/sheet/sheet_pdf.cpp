@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 namespace tastmod {
@@ -77,6 +78,21 @@ cairo_surface_t* figureSurface(const IndexedImage& figure, int scale)
     return surface;
 }
 
+// cairo does not survive every allocation that fails while it writes a page or ends the PDF
+// (it crashes inside cairo_show_page). So before either, the memory it may need is asked for
+// and given back: a page needs its image a few times over (a copy, the compressed stream) and
+// the buffers of zlib and of the fonts.
+constexpr std::size_t headroomBytes = 8u << 20;
+
+bool memoryFor(std::size_t bytes)
+{
+    void* volatile block = std::malloc(bytes);
+    if (!block)
+        return false;
+    std::free(block);
+    return true;
+}
+
 enum class Align { Left, Centre, Right };
 
 // A line of text at `xMm` (its left end, centre or right end), with its baseline at `baselineMm`;
@@ -130,6 +146,10 @@ SheetPdf::SheetPdf(const SheetPaper& paper, int imageScale) : paper_(paper), ima
 
 SheetPdf::~SheetPdf()
 {
+    // Destroying the surface finishes the PDF, which cairo does not survive when memory is
+    // short; the program ends right after a lack of memory, so the surface is left to it.
+    if (outOfMemory_)
+        return;
     if (cr_)
         cairo_destroy(cr_);
     if (surface_)
@@ -210,6 +230,10 @@ bool SheetPdf::addPage(const SheetPage& page, std::string& error)
     // make: stop before the page is written.
     if (cairo_status(cr_) != CAIRO_STATUS_SUCCESS)
         return failed(cairo_status(cr_), error);
+    std::size_t imageBytes = static_cast<std::size_t>(page.figure.width) * page.figure.height * imageScale_ *
+                             imageScale_ * 4;
+    if (!memoryFor(3 * imageBytes + headroomBytes))
+        return failed(CAIRO_STATUS_NO_MEMORY, error);
     errno = 0;
     cairo_show_page(cr_);
     if (cairo_status(cr_) != CAIRO_STATUS_SUCCESS)
@@ -222,6 +246,8 @@ bool SheetPdf::addPage(const SheetPage& page, std::string& error)
 bool SheetPdf::finish(std::string& error)
 {
     cairo_status_t status = cairo_status(cr_);
+    if (status == CAIRO_STATUS_SUCCESS && !memoryFor(headroomBytes))
+        status = CAIRO_STATUS_NO_MEMORY;
     cairo_destroy(cr_);
     cr_ = nullptr;
     errno = 0;

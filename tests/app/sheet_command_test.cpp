@@ -308,5 +308,163 @@ TEST_F(SheetTest, UsageErrorsAreOneLineStatus2AndNoFile)
     }
 }
 
+TEST_F(SheetTest, BadSheetsAreRefusedBeforeAnyWorkWithOneLineAndNoFile)
+{
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        const char* says;
+    };
+    const std::string out = path("s.pdf"), keys = path("k.pdf");
+    std::string thousand = "ask";
+    for (int i = 0; i < 1000; ++i)
+        thousand += ",ask";
+    const Case cases[] = {
+        {{"ask,fsk,qpsk,ask", "--count", "76", "-o", out}, 2, "at most 300 exercises in one sheet, not 304"},
+        {{thousand, "--count", "100", "-o", out}, 2, "at most 300 exercises in one sheet, not 100100"},
+        // Titles: a non-character, an overlong form, a surrogate, past U+10FFFF, a C1 control, a tag.
+        {{"ask", "--title", "\xef\xbf\xbe", "-o", out}, 2, "not '\\ufffe': it holds the non-character U+FFFE"},
+        {{"ask", "--title", "a\xc0\x80", "-o", out}, 2, "not 'a\\xc0\\x80': byte 2 starts no UTF-8 character"},
+        {{"ask", "--title", "\xed\xa0\x80", "-o", out}, 2, "not '\\xed\\xa0\\x80'"},
+        {{"ask", "--title", "\xf4\x90\x80\x80", "-o", out}, 2, "not '\\xf4\\x90\\x80\\x80'"},
+        {{"ask", "--title", "Klasse\xc2\x85" "10b", "-o", out}, 2, "the control character U+0085"},
+        {{"ask", "--title", "Klasse \xf3\xa0\x80\x81", "-o", out}, 2, "the tag character U+E0001"},
+        {{"ask", "--title", std::string(201, 'x'), "-o", out}, 2, "longer than 200 bytes"},
+        {{"ask", "--image-scale", "0", "-o", out}, 2, "--image-scale takes a whole number from 1 to 8"},
+        {{"ask", "--image-scale", "9", "-o", out}, 2, "--image-scale takes a whole number from 1 to 8"},
+        {{"ask", "--answers", out, "-o", out}, 2, "--answers and -o name the same file"},
+        {{"ask", "--answers", dir.string(), "-o", out}, 2, "is a folder"},
+        {{"ask", "--answers", keys, "--exercise", "none", "-o", out}, 2, "--exercise none has no answer keys"},
+        {{"ask", "--answers", keys, "--answers", keys, "-o", out}, 2, "given twice"},
+        // A target that cannot be written is said before the sheet is made.
+        {{"ask,fsk,qpsk", "--count", "100", "-o", path("no/such/folder/s.pdf")}, 1, "cannot write"},
+        {{"ask", "--answers", path("no/such/k.pdf"), "-o", out}, 1, "cannot write"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"sheet"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        Result r = run(args);
+        SCOPED_TRACE(r.err);
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_NE(r.err.find(c.says), std::string::npos);
+        EXPECT_EQ(r.err.rfind("tastmod: ", 0), 0u);
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1);
+        EXPECT_FALSE(fs::exists(out));
+        EXPECT_FALSE(fs::exists(keys));
+        EXPECT_TRUE(temporaryFiles().empty());
+    }
+}
+
+TEST_F(SheetTest, ThePdfGoesToNoTerminal)
+{
+    // script(1) gives the program a terminal as its standard output.
+    for (const char* command : {"sheet ask", "figure ask"}) {
+        std::string cmd = "script -qec " +
+                          quote(quote(TASTMOD_BINARY) + " " + command + " -o - 2>" + quote(path("stderr"))) +
+                          " /dev/null >" + quote(path("tty"));
+        int raw = std::system(cmd.c_str());
+        ASSERT_TRUE(WIFEXITED(raw));
+        EXPECT_EQ(WEXITSTATUS(raw), 2) << command;
+        std::string err = slurp(dir / "stderr");
+        EXPECT_NE(err.find("standard output is a terminal"), std::string::npos) << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+        EXPECT_EQ(slurp(dir / "tty").find("PDF-"), std::string::npos);
+        EXPECT_EQ(slurp(dir / "tty").find("PNG"), std::string::npos);
+    }
+}
+
+TEST_F(SheetTest, AnswersGoIntoTheirOwnFileNumberedOnTheirOwn)
+{
+    sheet({"ask,qpsk", "--count", "2", "--start-time", "09:00:00", "--answers", path("k.pdf")}, "s.pdf");
+    std::string sheetText = shell("pdftotext " + quote(path("s.pdf")) + " -");
+    std::string keyText = shell("pdftotext " + quote(path("k.pdf")) + " -");
+    EXPECT_NE(shell("pdfinfo " + quote(path("s.pdf"))).find("Pages:           4"), std::string::npos);
+    EXPECT_NE(shell("pdfinfo " + quote(path("k.pdf"))).find("Pages:           4"), std::string::npos);
+    EXPECT_EQ(sheetText.find("Lösung"), std::string::npos) << sheetText;
+    EXPECT_EQ(keyText.find("Aufgabe"), std::string::npos) << keyText;
+    for (int n = 1; n <= 4; ++n) {
+        std::string of = " — Seite " + std::to_string(n) + " von 4";
+        EXPECT_NE(sheetText.find("Aufgabe " + std::to_string(n) + of), std::string::npos) << sheetText;
+        EXPECT_NE(keyText.find("Lösungen" + of), std::string::npos) << keyText;
+        EXPECT_NE(keyText.find("Lösung " + std::to_string(n) + " — "), std::string::npos) << keyText;
+    }
+    // The same sheet without --answers holds the same keys after its exercises.
+    sheet({"ask,qpsk", "--count", "2", "--start-time", "09:00:00"}, "both.pdf");
+    std::string both = shell("pdftotext " + quote(path("both.pdf")) + " -");
+    std::regex key(R"(Lösung \d — [^\n]*)");
+    std::vector<std::string> alone, after;
+    for (std::sregex_iterator it(keyText.begin(), keyText.end(), key), end; it != end; ++it)
+        alone.push_back(it->str());
+    for (std::sregex_iterator it(both.begin(), both.end(), key), end; it != end; ++it)
+        after.push_back(it->str());
+    EXPECT_EQ(alone, after);
+    EXPECT_NE(both.find("Lösungen — Seite 4 von 4"), std::string::npos) << "keys numbered on their own";
+    EXPECT_EQ(both.find("von 8"), std::string::npos) << both;
+}
+
+TEST_F(SheetTest, CaptionsAreNumberedExerciseByExerciseAndSayWhatTheStudentNeeds)
+{
+    sheet({"ask,fsk,qpsk", "--start-time", "08:00:00", "--title", "Klasse 10b"}, "s.pdf");
+    std::string text = shell("pdftotext -layout " + quote(path("s.pdf")) + " -");
+    // Each page on its own: pdftotext ends a page with a form feed.
+    std::vector<std::string> pages;
+    for (std::size_t from = 0, ff; (ff = text.find('\f', from)) != std::string::npos; from = ff + 1)
+        pages.push_back(text.substr(from, ff - from));
+    ASSERT_EQ(pages.size(), 6u) << text;
+    const char* rules[] = {"OOK: Träger an bei 1, aus bei 0", "FSK, V.23 mit 1200 Bit/s: 0 = 1300 Hz, 1 = 2100 Hz",
+                           "QPSK: 00 = 45°, 10 = 135°, 11 = 225°, 01 = 315°"};
+    const char* titles[] = {"ASK, OOK, 2-ASK und DCF77", "FSK, V.23", "QPSK, ADR, DAB, NICAM und WLAN"};
+    for (int n = 1; n <= 3; ++n) {
+        const std::string& exercise = pages[n - 1];
+        const std::string& key = pages[n + 2];
+        std::string number = std::to_string(n);
+        EXPECT_NE(exercise.find("Aufgabe " + number + " — " + titles[n - 1] + ": PCM-Signal A = "), std::string::npos)
+            << exercise;
+        EXPECT_NE(exercise.find("Aufgabe " + number + " — Seite " + number + " von 3"), std::string::npos) << exercise;
+        EXPECT_NE(exercise.find("Name: ___"), std::string::npos) << exercise;
+        EXPECT_NE(exercise.find("Klasse: ___"), std::string::npos) << exercise;
+        EXPECT_NE(exercise.find("Datum: ___"), std::string::npos) << exercise;
+        EXPECT_NE(exercise.find(rules[n - 1]), std::string::npos) << exercise;
+        EXPECT_NE(key.find("Lösung " + number + " — " + titles[n - 1] + ": PCM-Signal A = "), std::string::npos) << key;
+        EXPECT_NE(key.find("Lösungen — Seite " + number + " von 3"), std::string::npos) << key;
+        EXPECT_EQ(key.find("Name:"), std::string::npos) << key;
+        for (const std::string* page : {&exercise, &key}) {
+            EXPECT_EQ(page->find("Farben"), std::string::npos) << *page;
+            EXPECT_EQ(page->find("Hintergrund"), std::string::npos) << *page;
+            // One number on a page: the exercise's, never another's.
+            std::regex numbered(R"((Aufgabe|Lösung) (\d+) — [A-Z])");
+            for (std::sregex_iterator it(page->begin(), page->end(), numbered), end; it != end; ++it)
+                EXPECT_EQ((*it)[2], number) << *page;
+        }
+    }
+}
+
+TEST_F(SheetTest, ShortMemoryIsOneLineAndNeverACrash)
+{
+    if (addressSanitizer)
+        GTEST_SKIP() << "address space limits do not apply under AddressSanitizer";
+    // From too little to start cairo's libraries to enough for the sheet, cairo's own
+    // allocations failing at every point between.
+    int made = 0, refused = 0;
+    for (int kb = 16000; kb <= 36000; kb += 1000) {
+        std::ofstream(dir / "m.pdf") << "old";
+        Result r = run({"sheet", "ask", "--count", "2", "-o", path("m.pdf")}, "ulimit -v " + std::to_string(kb) + "; ");
+        SCOPED_TRACE(std::to_string(kb) + " KB: " + r.err);
+        ASSERT_TRUE(r.status == 0 || r.status == 1) << "a signal ended the sheet";
+        if (r.status == 1) {
+            ++refused;
+            EXPECT_EQ(r.err.rfind("tastmod: not enough memory for ", 0), 0u);
+            EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1);
+            EXPECT_EQ(slurp(dir / "m.pdf"), "old");
+        } else {
+            ++made;
+            EXPECT_EQ(slurp(dir / "m.pdf").rfind("%PDF-", 0), 0u);
+        }
+        EXPECT_TRUE(temporaryFiles().empty());
+    }
+    EXPECT_GT(refused, 0);
+    EXPECT_GT(made, 0);
+}
+
 } // namespace
 } // namespace tastmod::test
