@@ -9,6 +9,7 @@
 #include "app/figure_panels.h"
 #include "app/figure_screen.h"
 #include "app/sheet/sheet_captions.h"
+#include "app/sheet/sheet_fonts.h"
 #include "app/sheet/sheet_pdf.h"
 #include "app/sheet/sheet_title.h"
 #include "app/sheet_program.h"
@@ -17,6 +18,7 @@
 #include "platform/headless/quoting.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <optional>
@@ -311,6 +313,16 @@ int runSheetCommand(const std::vector<std::string>& args, TextOutput& out, TextO
     if (!request) {
         err << "tastmod: " << error << '\n';
         return 2;
+    }
+    {
+        SheetFonts fonts;
+        if (auto missing = fonts.firstUnshown(request->title)) {
+            char code[16];
+            std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(*missing));
+            err << "tastmod: sheet: no installed font shows " << code << " of the title " << quotedText(request->title)
+                << '\n';
+            return 2;
+        }
     }
     const bool separateKeys = !request->answers.empty();
     for (const std::string* path : {&request->output, &request->answers}) {

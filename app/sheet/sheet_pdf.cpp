@@ -23,7 +23,6 @@ constexpr double captionGapMm = 1.5;
 constexpr double headerPoints = 11;
 constexpr double nameLinePoints = 10;
 constexpr double captionPoints = 10;
-constexpr const char* fontFamily = "DejaVu Sans";
 constexpr const char* nameLineText = "Name: ____________________   Klasse: ________   Datum: ____________";
 
 constexpr double pointsPerMm = 72.0 / 25.4;
@@ -93,30 +92,7 @@ bool memoryFor(std::size_t bytes)
     return true;
 }
 
-enum class Align { Left, Centre, Right };
-
-// A line of text at `xMm` (its left end, centre or right end), with its baseline at `baselineMm`;
-// shrunk to fit `widthMm`. Returns the width it took, in millimetres.
-double textLine(cairo_t* cr, const std::string& text, double points, Align align, double xMm, double baselineMm,
-                double widthMm)
-{
-    cairo_set_font_size(cr, points);
-    cairo_text_extents_t extents;
-    cairo_text_extents(cr, text.c_str(), &extents);
-    double width = widthMm * pointsPerMm;
-    if (extents.x_advance > width && extents.x_advance > 0) {
-        cairo_set_font_size(cr, points * width / extents.x_advance);
-        cairo_text_extents(cr, text.c_str(), &extents);
-    }
-    double x = xMm * pointsPerMm;
-    if (align == Align::Centre)
-        x -= extents.x_advance / 2;
-    else if (align == Align::Right)
-        x -= extents.x_advance;
-    cairo_move_to(cr, x, baselineMm * pointsPerMm);
-    cairo_show_text(cr, text.c_str());
-    return extents.x_advance / pointsPerMm;
-}
+enum Align { Left, Centre, Right };
 
 } // namespace
 
@@ -140,6 +116,42 @@ FigurePlace placeFigure(const SheetPaper& paper, int width, int height, bool nam
     place.left = static_cast<int>(std::lround((page.widthMm * dotsPerMm - width * place.scale) / 2));
     place.top = static_cast<int>(std::lround(figureTopMm(nameLine) * dotsPerMm));
     return place;
+}
+
+// A line of text at `xMm` (its left end, centre or right end), with its baseline at `baselineMm`;
+// shrunk to fit `widthMm`. Each character is drawn in the sheet's font or, when that lacks it,
+// in the installed font that has it. Returns the width it took, in millimetres.
+double SheetPdf::textLine(const std::string& text, double points, int align, double xMm, double baselineMm,
+                          double widthMm)
+{
+    std::vector<SheetFonts::Run> runs = fonts_.runs(text);
+    auto advance = [&](double size) {
+        double sum = 0;
+        cairo_set_font_size(cr_, size);
+        for (const SheetFonts::Run& run : runs) {
+            cairo_select_font_face(cr_, run.family.c_str(), CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+            cairo_text_extents_t extents;
+            cairo_text_extents(cr_, run.text.c_str(), &extents);
+            sum += extents.x_advance;
+        }
+        return sum;
+    };
+    double width = advance(points), most = widthMm * pointsPerMm;
+    if (width > most && width > 0) {
+        points *= most / width;
+        width = advance(points);
+    }
+    double x = xMm * pointsPerMm;
+    if (align == Centre)
+        x -= width / 2;
+    else if (align == Right)
+        x -= width;
+    cairo_move_to(cr_, x, baselineMm * pointsPerMm);
+    for (const SheetFonts::Run& run : runs) {
+        cairo_select_font_face(cr_, run.family.c_str(), CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+        cairo_show_text(cr_, run.text.c_str());
+    }
+    return width / pointsPerMm;
 }
 
 SheetPdf::SheetPdf(const SheetPaper& paper, int imageScale) : paper_(paper), imageScale_(imageScale) {}
@@ -181,7 +193,6 @@ bool SheetPdf::start(std::FILE* file, const std::string& title, std::string& err
     // The same sheet gives the same file: no clock in it.
     cairo_pdf_surface_set_metadata(surface_, CAIRO_PDF_METADATA_CREATE_DATE, "2000-01-01T00:00:00Z");
     cr_ = cairo_create(surface_);
-    cairo_select_font_face(cr_, fontFamily, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
     if (cairo_status(cr_) != CAIRO_STATUS_SUCCESS)
         return failed(cairo_status(cr_), error);
     return true;
@@ -197,12 +208,11 @@ bool SheetPdf::addPage(const SheetPage& page, std::string& error)
     double headerBaselineMm = marginMm + headerMm - 2;
 
     cairo_set_source_rgb(cr_, 0, 0, 0);
-    double numberMm = textLine(cr_, page.number, headerPoints, Align::Right, size.widthMm - marginMm,
-                               headerBaselineMm, textWidthMm / 2);
-    textLine(cr_, page.title, headerPoints, Align::Left, marginMm, headerBaselineMm, textWidthMm - numberMm - 8);
+    double numberMm =
+        textLine(page.number, headerPoints, Right, size.widthMm - marginMm, headerBaselineMm, textWidthMm / 2);
+    textLine(page.title, headerPoints, Left, marginMm, headerBaselineMm, textWidthMm - numberMm - 8);
     if (page.nameLine)
-        textLine(cr_, nameLineText, nameLinePoints, Align::Left, marginMm, headerBaselineMm + nameLineMm,
-                 textWidthMm);
+        textLine(nameLineText, nameLinePoints, Left, marginMm, headerBaselineMm + nameLineMm, textWidthMm);
 
     cairo_surface_t* image = figureSurface(page.figure, imageScale_);
     if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
@@ -223,7 +233,7 @@ bool SheetPdf::addPage(const SheetPage& page, std::string& error)
 
     double baselineMm = (place.top + page.figure.height * place.scale) / dotsPerMm + captionLineMm;
     for (const std::string& line : page.caption) {
-        textLine(cr_, line, captionPoints, Align::Centre, size.widthMm / 2, baselineMm, textWidthMm);
+        textLine(line, captionPoints, Centre, size.widthMm / 2, baselineMm, textWidthMm);
         baselineMm += captionLineMm;
     }
     // cairo goes on after a failure without drawing, and may not survive a page it could not

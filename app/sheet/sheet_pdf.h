@@ -7,6 +7,7 @@
 // 300 dpi printer, at least 4, with interpolation off: every screen pixel prints as a sharp block.
 // Above the figure the sheet's title and the page's number, on an exercise a line for the name,
 // under it the caption.
+#include "app/sheet/sheet_fonts.h"
 #include "platform/headless/png_image.h"
 
 #include <cstdio>
@@ -77,6 +78,7 @@ public:
 
 private:
     bool failed(int status, std::string& error);
+    double textLine(const std::string& text, double points, int align, double xMm, double baselineMm, double widthMm);
 
     const SheetPaper& paper_;
     int imageScale_;
@@ -85,6 +87,7 @@ private:
     bool writeFailed_ = false;
     cairo_surface_t* surface_ = nullptr;
     cairo_t* cr_ = nullptr;
+    SheetFonts fonts_;
 };
 
 } // namespace tastmod

@@ -439,6 +439,30 @@ TEST_F(SheetTest, CaptionsAreNumberedExerciseByExerciseAndSayWhatTheStudentNeeds
     }
 }
 
+TEST_F(SheetTest, ATitleInAnotherScriptIsDrawnWithAFontThatHasIt)
+{
+    if (shell("fc-list :charset=65e5 family").empty())
+        GTEST_SKIP() << "no installed font has CJK letters (tools/setup.sh test installs one)";
+    sheet({"ask", "--exercise", "none", "--title", "Klasse 10b: 日本語"}, "s.pdf");
+    std::string fonts = shell("pdffonts " + quote(path("s.pdf")));
+    std::istringstream lines(fonts);
+    std::string line;
+    int embedded = 0;
+    while (std::getline(lines, line))
+        embedded += line.find(" yes yes yes ") != std::string::npos;
+    EXPECT_EQ(embedded, 2) << "the sheet's font and the one with the CJK letters\n" << fonts;
+    EXPECT_NE(shell("pdftotext " + quote(path("s.pdf")) + " -").find("Klasse 10b: 日本語"), std::string::npos);
+
+    // A character that no installed font has is refused before the work.
+    if (!shell("fc-list :charset=1e800 family").empty())
+        GTEST_SKIP() << "a font here has U+1E800";
+    Result r = run({"sheet", "ask", "--title", "x\U0001E800", "-o", path("x.pdf")});
+    EXPECT_EQ(r.status, 2) << r.err;
+    EXPECT_NE(r.err.find("no installed font shows U+1E800 of the title 'x\U0001E800'"), std::string::npos) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_FALSE(fs::exists(path("x.pdf")));
+}
+
 TEST_F(SheetTest, ShortMemoryIsOneLineAndNeverACrash)
 {
     if (addressSanitizer)
