@@ -3,6 +3,7 @@
 // pages and their size, the embedded figures and their resolution, the figures' pixels on a page
 // rendered at 300 dpi, the captions, the answer keys, and the usage errors.
 #include "app/process_fixture.h"
+#include "app/sheet/sheet_pdf.h"
 
 #include <png.h>
 
@@ -10,6 +11,7 @@
 #include <csetjmp>
 #include <memory>
 #include <regex>
+#include <set>
 
 namespace tastmod::test {
 namespace {
@@ -194,6 +196,34 @@ TEST_F(SheetTest, ThePageRenderedAt300DpiHoldsTheFiguresPixelsAtTheirPlaces)
                 for (int dx = 0; dx < 4; ++dx)
                     wrong += page.at(left + 4 * x + dx, top + 4 * y + dy) != screen.at(x, y);
     EXPECT_EQ(wrong, 0) << "every screen pixel is a 4 x 4 square of its colour";
+}
+
+TEST_F(SheetTest, RenderedAt300And600DpiAFigureShowsOnlyItsPalette)
+{
+    const std::string signals = "01101001,10010110";
+    sheet({"qpsk", "--signals", signals, "--exercise", "none", "--scheme", "full"}, "s.pdf");
+    figure({"qpsk", "--signals", signals, "--prepared", "--scheme", "full"}, "f.png");
+    Rgb8 screen = readRgb(dir / "f.png");
+    std::set<std::array<std::uint8_t, 3>> palette;
+    for (int y = 0; y < screen.height; ++y)
+        for (int x = 0; x < screen.width; ++x)
+            palette.insert(screen.at(x, y));
+    ASSERT_GE(palette.size(), 8u);
+    FigurePlace place = placeFigure(sheetPapers[0], 640, 480, false, 1);
+    for (int dpi : {300, 600}) {
+        // poppler's own rasteriser, which smooths an image it enlarges less than four times.
+        shell("pdftoppm -r " + std::to_string(dpi) + " -png " + quote(path("s.pdf")) + " " + quote(path("r")));
+        Rgb8 page = readRgb(dir / "r-1.png");
+        int k = dpi / 300;
+        ASSERT_GE(page.width, (place.left + 640 * place.scale) * k) << dpi;
+        std::set<std::array<std::uint8_t, 3>> foreign;
+        // Inside the figure, a device pixel's width off its edges.
+        for (int y = (place.top + 1) * k; y < (place.top + 480 * place.scale - 1) * k; ++y)
+            for (int x = (place.left + 1) * k; x < (place.left + 640 * place.scale - 1) * k; ++x)
+                if (!palette.count(page.at(x, y)))
+                    foreign.insert(page.at(x, y));
+        EXPECT_TRUE(foreign.empty()) << dpi << " dpi: " << foreign.size() << " colours not in the figure's palette";
+    }
 }
 
 TEST_F(SheetTest, TheCaptionsNameTheSignalsAndTheKeysAreFiguresOfThem)
