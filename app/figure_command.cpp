@@ -17,6 +17,7 @@
 #include <ctime>
 #include <filesystem>
 #include <new>
+#include <unistd.h>
 
 namespace tastmod {
 
@@ -39,6 +40,27 @@ const char* const figureUsageText =
 namespace {
 
 namespace fs = std::filesystem;
+
+// A folder the command made for its figures, removed again when the command fails before it
+// holds any.
+class MadeFolder {
+public:
+    MadeFolder() = default;
+    MadeFolder(const MadeFolder&) = delete;
+    MadeFolder& operator=(const MadeFolder&) = delete;
+    ~MadeFolder()
+    {
+        std::error_code ec;
+        if (!path_.empty() && !kept_ && fs::is_empty(path_, ec))
+            fs::remove(path_, ec);
+    }
+    void made(const std::string& path) { path_ = path; }
+    void keep() { kept_ = true; }
+
+private:
+    std::string path_;
+    bool kept_ = false;
+};
 
 } // namespace
 
@@ -147,6 +169,10 @@ std::optional<FigureRequest> parseFigureArguments(const std::vector<std::string>
             return std::nullopt;
         }
     }
+    if (panel && *page == "all") {
+        error = "figure: --panel is for the pages ask, fsk and qpsk; the menu and the notes have no panels";
+        return std::nullopt;
+    }
     bool onePage = request.pages.size() == 1;
     if ((request.prepared || signals || exercise || panel) && onePage && !request.pages.front()->demonstration) {
         error = "figure: --signals, --prepared, --exercise and --panel are for the pages ask, fsk and qpsk";
@@ -216,9 +242,15 @@ int runFigureCommand(const std::vector<std::string>& args, TextOutput& out, Text
         return 2;
     }
 
+    if (request->output == "-" && ::isatty(STDOUT_FILENO)) {
+        err << "tastmod: figure: standard output is a terminal, which shows no PNG; send it into a file or a pipe\n";
+        return 2;
+    }
+
     // Several figures go into a folder; so does one figure whose -o is a folder or ends with a
     // slash, which asks for the folder to be made.
     std::error_code ec;
+    MadeFolder folder;
     bool several = request->pages.size() * request->schemes.size() > 1;
     bool namedAsFolder = request->output.back() == '/';
     bool intoFolder = several || namedAsFolder || fs::is_directory(request->output, ec);
@@ -228,7 +260,9 @@ int runFigureCommand(const std::vector<std::string>& args, TextOutput& out, Text
                 << " is none (end it with / to have it made)\n";
             return 2;
         }
-        if (!fs::create_directories(request->output, ec) && !fs::is_directory(request->output)) {
+        if (fs::create_directories(request->output, ec))
+            folder.made(request->output);
+        else if (!fs::is_directory(request->output)) {
             err << "tastmod: cannot make the folder " << quotedText(request->output) << ": "
                 << (ec ? ec.message() : std::string("a file of that name is in the way")) << '\n';
             return 1;
@@ -273,6 +307,7 @@ int runFigureCommand(const std::vector<std::string>& args, TextOutput& out, Text
             }
         }
     }
+    folder.keep();
     return 0;
 }
 

@@ -28,6 +28,7 @@ constinit const PageRecord askRecord{
     .title = {110, 2, colForeground, 31, 1,
               ">>>     verschiedene Amplitudentastungen ASK      <<<"},
     .sheetTitle = "ASK, OOK, 2-ASK und DCF77",
+    .sheetRule = "OOK: Träger an bei 1, aus bei 0; 2-ASK: 0° bei 0, 180° bei 1",
     .upperRightPanel = "Zeigerbilder",
     .phasorsLabel = true,
     .extraGridLines = askGridLines,

@@ -34,8 +34,9 @@ void AskPage::drawDcf77Oscillogram()
         dcfPulseSegment();
     });
 
-    // The time marks measure the curve: an exercise without curves leaves them out too.
-    if (!s.pictureParts.curves)
+    // The time marks measure the curve and name the bits' lengths: an exercise without the
+    // curves or without the bits leaves them out too.
+    if (!s.pictureParts.curves || !s.pictureParts.bits)
         return;
     firstPulseBit = s.pcmC[1];
     slotStartX = firstCellX;

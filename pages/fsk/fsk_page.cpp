@@ -26,6 +26,7 @@ constinit const PageRecord fskRecord{
     .title = {25, 2, colForeground, 31, 1,
               ">>>       Frequenzumtastung FSK am Beispiel des Modems V.23 nach CCITT-Norm      <<<"},
     .sheetTitle = "FSK, V.23",
+    .sheetRule = "FSK, V.23 mit 1200 Bit/s: 0 = 1300 Hz, 1 = 2100 Hz",
     .upperRightPanel = "Frequenztabelle V.23",
     .phasorsLabel = false,
     .extraGridLines = {},

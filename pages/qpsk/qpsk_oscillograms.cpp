@@ -84,8 +84,9 @@ void QpskPage::drawQpskOscillogram()
         symbolBitA = s.pcmA[k];
         symbolBitB = s.pcmB[k];
         selectQpskSymbol();
-        // The phase is read off the curve, so an exercise without curves has no labels either.
-        if (s.pictureParts.curves)
+        // The phase is read off the curve and names the bits, so an exercise without the curves
+        // or without the bits has no labels either.
+        if (s.pictureParts.curves && s.pictureParts.bits)
             sys.kitTextAt(roundHalfEven(phaseLabelX), phaseLabelY, colPhase, 32, 1, phaseText);
         qpskSymbolSegment();
         phaseLabelX += cellWidth;

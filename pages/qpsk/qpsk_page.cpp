@@ -41,6 +41,7 @@ constinit const PageRecord qpskRecord{
     .title = {110, 2, colForeground, 31, 1,
               ">>>    QPSK-Modulation bei ADR - DAB- NICAM - WLAN    <<<"},
     .sheetTitle = "QPSK, ADR, DAB, NICAM und WLAN",
+    .sheetRule = "QPSK: 00 = 45°, 10 = 135°, 11 = 225°, 01 = 315°",
     .upperRightPanel = "Zeigerbilder",
     .phasorsLabel = true,
     .extraGridLines = qpskGridLines,

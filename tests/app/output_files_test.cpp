@@ -288,7 +288,7 @@ TEST_F(CommandLineTest, ACommandOutOfMemoryIsOneLineAndLeavesNoFile)
         EXPECT_EQ(r.err.rfind("tastmod: not enough memory for ", 0), 0u) << r.err;
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
         EXPECT_FALSE(fs::exists(dir / "a.png"));
-        EXPECT_TRUE(!fs::exists(dir / "figures") || fs::is_empty(dir / "figures"));
+        EXPECT_FALSE(fs::exists(dir / "figures")) << "the folder it made is removed again";
         EXPECT_EQ(temporaryFiles(), std::vector<std::string>{});
     }
 }
