@@ -3,6 +3,9 @@
 
 #include "platform/screen.h"
 
+#include <algorithm>
+#include <functional>
+
 namespace tastmod {
 
 const GlyphFont* Kit::font(int id) const
@@ -11,11 +14,71 @@ const GlyphFont* Kit::font(int id) const
     return it == fonts_.end() ? nullptr : it->second;
 }
 
+std::size_t Kit::InkHash::operator()(const InkKey& k) const
+{
+    const std::size_t h = std::hash<std::string_view>{}(k.text);
+    return h ^ (static_cast<std::size_t>(static_cast<unsigned>(k.fontId)) * 0x9E3779B97F4A7C15ull) ^
+           (static_cast<std::size_t>(static_cast<unsigned>(k.spacing)) * 0xC2B2AE3D27D4EB4Full);
+}
+
+const Kit::Ink& Kit::ink(const GlyphFont& f, int fontId, int spacing, std::string_view text) const
+{
+    if (auto it = inks_.find(InkKey{fontId, spacing, text}); it != inks_.end())
+        return it->second;
+    if (inks_.size() >= mostInks)
+        inks_.clear();
+    struct Point {
+        int x, y;
+    };
+    std::vector<Point> points;
+    Ink ink;
+    int x = 0;
+    for (unsigned char c : text) {
+        if (c > f.lastCode)
+            continue;
+        const Glyph& g = f.glyph(c);
+        if (!g.defined)
+            continue;
+        for (int row = 0; row < g.height; ++row) {
+            std::uint32_t bits = g.rows[static_cast<std::size_t>(row)];
+            if (bits == 0)
+                continue;
+            for (int col = 0; col < g.width; ++col)
+                if ((bits >> (g.width - 1 - col)) & 1u)
+                    points.push_back({x + col, row});
+        }
+        x += g.width + spacing;
+    }
+    ink.advance = x;
+    if (!points.empty()) {
+        ink.left = points.front().x;
+        ink.right = points.front().x;
+        for (const Point& p : points) {
+            ink.left = std::min(ink.left, p.x);
+            ink.right = std::max(ink.right, p.x);
+            ink.bottom = std::max(ink.bottom, p.y);
+        }
+        for (const Point& p : points)
+            ink.at.push_back(static_cast<std::uint32_t>(p.y * Screen::width + p.x - ink.left));
+    }
+    return inks_.emplace(StoredKey{fontId, spacing, std::string(text)}, std::move(ink)).first->second;
+}
+
 int Kit::text(Screen& screen, int y, int x, int colour, int fontId, int spacing, std::string_view text) const
 {
     const GlyphFont* f = font(fontId);
     if (text.empty() || !f)
         return x;
+    const Ink& k = ink(*f, fontId, spacing, text);
+    if (k.at.empty())
+        return x + k.advance;
+    if (x + k.left >= 0 && x + k.right < Screen::width && y >= 0 && y + k.bottom < Screen::height) {
+        screen.setIndices({k.at.data(), k.at.size(), y, y + k.bottom,
+                           static_cast<std::uint32_t>(y * Screen::width + x + k.left)},
+                          colour);
+        return x + k.advance;
+    }
+    // Partly off the screen: each pixel is clipped on its own.
     for (unsigned char c : text) {
         if (c > f->lastCode)
             continue;
