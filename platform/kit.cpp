@@ -4,6 +4,7 @@
 #include "platform/screen.h"
 
 #include <algorithm>
+#include <bit>
 #include <functional>
 
 namespace tastmod {
@@ -27,12 +28,10 @@ const Kit::Ink& Kit::ink(const GlyphFont& f, int fontId, int spacing, std::strin
         return it->second;
     if (inks_.size() >= mostInks)
         inks_.clear();
-    struct Point {
-        int x, y;
-    };
-    std::vector<Point> points;
+    // The set pixels row by row of the screen from (0, 0); moved to the ink's left edge below.
     Ink ink;
     int x = 0;
+    bool placed = true;   // every pixel right of x 0 and the ink narrower than the screen
     for (unsigned char c : text) {
         if (c > f.lastCode)
             continue;
@@ -43,24 +42,24 @@ const Kit::Ink& Kit::ink(const GlyphFont& f, int fontId, int spacing, std::strin
             std::uint32_t bits = g.rows[static_cast<std::size_t>(row)];
             if (bits == 0)
                 continue;
-            for (int col = 0; col < g.width; ++col)
-                if ((bits >> (g.width - 1 - col)) & 1u)
-                    points.push_back({x + col, row});
+            ink.bottom = std::max(ink.bottom, row);
+            // Set bits from column 0 (the highest of the glyph's width) rightwards.
+            for (; bits != 0; bits &= bits - 1) {
+                const int column = x + g.width - 1 - std::countr_zero(bits);
+                placed = placed && column >= 0 && column < Screen::width;
+                ink.at.push_back(static_cast<std::uint32_t>(row * Screen::width + (column >= 0 ? column : 0)));
+                ink.left = ink.at.size() == 1 ? column : std::min(ink.left, column);
+                ink.right = std::max(ink.right, column);
+            }
         }
         x += g.width + spacing;
     }
     ink.advance = x;
-    if (!points.empty()) {
-        ink.left = points.front().x;
-        ink.right = points.front().x;
-        for (const Point& p : points) {
-            ink.left = std::min(ink.left, p.x);
-            ink.right = std::max(ink.right, p.x);
-            ink.bottom = std::max(ink.bottom, p.y);
-        }
-        for (const Point& p : points)
-            ink.at.push_back(static_cast<std::uint32_t>(p.y * Screen::width + p.x - ink.left));
-    }
+    if (!placed)
+        ink.at.clear();   // such a text is drawn point by point
+    else
+        for (std::uint32_t& at : ink.at)
+            at -= static_cast<std::uint32_t>(ink.left);
     return inks_.emplace(StoredKey{fontId, spacing, std::string(text)}, std::move(ink)).first->second;
 }
 
@@ -70,9 +69,9 @@ int Kit::text(Screen& screen, int y, int x, int colour, int fontId, int spacing,
     if (text.empty() || !f)
         return x;
     const Ink& k = ink(*f, fontId, spacing, text);
-    if (k.at.empty())
-        return x + k.advance;
-    if (x + k.left >= 0 && x + k.right < Screen::width && y >= 0 && y + k.bottom < Screen::height) {
+    if (k.bottom < 0)
+        return x + k.advance;   // no set pixel
+    if (!k.at.empty() && x + k.left >= 0 && x + k.right < Screen::width && y >= 0 && y + k.bottom < Screen::height) {
         screen.setIndices({k.at.data(), k.at.size(), y, y + k.bottom,
                            static_cast<std::uint32_t>(y * Screen::width + x + k.left)},
                           colour);

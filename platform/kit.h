@@ -40,8 +40,8 @@ private:
     // A text's set pixels, worked out the first time it is drawn: a renewal draws the same
     // captions and digits again. Offsets are from the corner (left, 0) of the ink's box.
     struct Ink {
-        std::vector<std::uint32_t> at;   // row * screen width + column - left
-        int left = 0, right = -1, bottom = -1;   // the box of the set pixels, from (x, y)
+        std::vector<std::uint32_t> at;   // row * screen width + column - left; empty: drawn point by point
+        int left = 0, right = -1, bottom = -1;   // the box of the set pixels, from (x, y); bottom -1: none
         int advance = 0;
     };
     struct InkKey {
