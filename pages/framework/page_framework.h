@@ -5,6 +5,7 @@
 // every oscillogram is made of (eight cells, and one carrier cell point by point). What differs
 // between the pages it reads from the record of the page shown.
 #include "shell/demo_page.h"
+#include "pages/framework/carrier_pixels.h"
 #include "pages/framework/carrier_sines.h"
 #include "pages/framework/signal_area.h"
 #include "shell/shared_state.h"
@@ -111,6 +112,7 @@ private:
     DemoPage* current_ = nullptr;
     const PageRecord* record_ = nullptr;
     CarrierSines sines_;
+    CarrierPixels pixels_;
 };
 
 } // namespace tastmod
