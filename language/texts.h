@@ -43,6 +43,7 @@ consteval TextTable makeTextTable(const std::array<TextEntry, N>& entries)
 }
 
 extern const TextTable germanTexts;
+extern const TextTable englishTexts;
 
 struct Language {
     std::string_view name;   // on the command line (--lang)
@@ -50,8 +51,9 @@ struct Language {
 };
 
 // German comes first: it is the language of a run that names none.
-inline constexpr std::array<Language, 1> languages{{
+inline constexpr std::array<Language, 2> languages{{
     {"de", &germanTexts},
+    {"en", &englishTexts},
 }};
 
 inline constexpr const Language& defaultLanguage = languages.front();
