@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/command_line.h"
 
+#include "app/command_options.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/quoting.h"
 
@@ -23,8 +24,9 @@ const char* const usageText =
     "\n"
     "usage:\n"
     "  tastmod [--scale N] [--scaling sharp|whole] [--fullscreen] [--mute] [--pace PACE]\n"
+    "          [--lang de|en]\n"
     "  tastmod --headless [--pace PACE] [--start-time HH:MM:SS] [--keys SCRIPT | --keys-file FILE]\n"
-    "                     [--screenshot FILE] [--tone-log FILE]\n"
+    "                     [--screenshot FILE] [--tone-log FILE] [--lang de|en]\n"
     "  tastmod --help | --version\n"
     "\n"
     "window:\n"
@@ -36,6 +38,7 @@ const char* const usageText =
     "window and headless:\n"
     "  --pace PACE           how fast the curves grow: instant (default), fast, class, slow, or N\n"
     "                        drawing steps a second (1 to 1000000); in the window Alt+P cycles\n"
+    "  --lang de|en          the language of the screens: de German (the default), en English\n"
     "headless (no window; a virtual clock that starts at --start-time, default 12:00:00):\n"
     "  --keys SCRIPT         whitespace-separated tokens: wait:S lets S seconds pass, shot:FILE writes\n"
     "                        the screen as PNG, Enter Esc Space Tab Backspace Up Down Left Right Home\n"
@@ -53,7 +56,7 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
 {
     CommandLine cl;
     bool headless = false, windowOption = false, help = false, version = false;
-    bool sawScale = false, sawScaling = false, sawStart = false, sawPace = false;
+    bool sawScale = false, sawScaling = false, sawStart = false, sawPace = false, sawLang = false;
 
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string arg = args[i];
@@ -139,6 +142,15 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
             }
             cl.pace = *pace;
             sawPace = true;
+        } else if (arg == "--lang") {
+            if (!once(sawLang) || !value(v))
+                return std::nullopt;
+            cl.language = findByName(languages, v);
+            if (!cl.language) {
+                error = "--lang takes " + namesOf(languages) + ", not " + quotedText(v);
+                return std::nullopt;
+            }
+            sawLang = true;
         } else if (arg == "--start-time") {
             if (!once(sawStart) || !value(v))
                 return std::nullopt;

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The command line:
-//   tastmod [--scale N] [--scaling sharp|whole] [--fullscreen] [--mute] [--pace PACE]
-//   tastmod --headless [--pace PACE] [--start-time HH:MM:SS] [--keys SCRIPT | --keys-file FILE] [--screenshot FILE] [--tone-log FILE]
+//   tastmod [--scale N] [--scaling sharp|whole] [--fullscreen] [--mute] [--pace PACE] [--lang de|en]
+//   tastmod --headless [--pace PACE] [--lang de|en] [--start-time HH:MM:SS] [--keys SCRIPT | --keys-file FILE] [--screenshot FILE] [--tone-log FILE]
 //   tastmod --help | --version
+#include "language/texts.h"
 #include "platform/pace.h"
 
 #include <optional>
@@ -23,6 +24,7 @@ struct CommandLine {
     bool mute = false;
     // window and headless
     Pace pace;
+    const Language* language = &defaultLanguage;   // --lang
     // headless
     double startOfDaySeconds = 12 * 3600.0;
     std::optional<std::string> keys;

@@ -25,7 +25,7 @@ const char* const figureUsageText =
     "figures (pictures of the screens for worksheets and slides, the program's own pixels):\n"
     "  tastmod figure PAGE [--signals A,B] [--scheme NAME] [--prepared] [--scale K]\n"
     "                      [--exercise curves|bits] [--panel NAME] [--dpi N]\n"
-    "                      [--start-time HH:MM:SS] -o FILE.png\n"
+    "                      [--start-time HH:MM:SS] [--lang de|en] -o FILE.png\n"
     "  PAGE                  menu, ask, fsk, qpsk, notes, print-notes, or all\n"
     "  --signals A,B         the two PCM signals, eight 0 or 1 each (default: random, from the start time)\n"
     "  --scheme NAME         white (default), full, black, print, print-inverse, or all\n"
@@ -35,6 +35,7 @@ const char* const figureUsageText =
     "  --panel NAME          one framed panel: circuit, phasors, oscillograms, notes\n"
     "  --dpi N               the resolution the PNG states (default: the screen prints 16 cm wide)\n"
     "  --start-time T        the program's clock at the start (default: now), fixes random signals\n"
+    "  --lang de|en          the language of the screens: de German (the default), en English\n"
     "  -o, --output PATH     the PNG file; a folder for several figures (PAGE-NAME.png in it)\n";
 
 namespace {
@@ -68,7 +69,7 @@ std::optional<FigureRequest> parseFigureArguments(const std::vector<std::string>
                                                   std::string& error)
 {
     FigureRequest request;
-    std::optional<std::string> page, scheme, signals, scale, startTime, output, exercise, panel, dpi;
+    std::optional<std::string> page, scheme, signals, scale, startTime, output, exercise, panel, dpi, lang;
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string arg = args[i];
         std::optional<std::string> inlineValue;
@@ -111,6 +112,8 @@ std::optional<FigureRequest> parseFigureArguments(const std::vector<std::string>
             ok = value(dpi);
         } else if (arg == "--start-time") {
             ok = value(startTime);
+        } else if (arg == "--lang") {
+            ok = value(lang);
         } else if (arg == "-o" || arg == "--output") {
             ok = value(output);
         } else if (arg.rfind("-", 0) == 0 || page) {
@@ -204,6 +207,13 @@ std::optional<FigureRequest> parseFigureArguments(const std::vector<std::string>
         }
         request.startOfDaySeconds = *t;
     }
+    if (lang) {
+        request.language = findByName(languages, *lang);
+        if (!request.language) {
+            error = "figure: --lang takes " + namesOf(languages) + ", not " + quotedText(*lang);
+            return std::nullopt;
+        }
+    }
     if (!output || output->empty()) {
         error = "figure: where to? -o FILE.png (a folder for several figures)";
         return std::nullopt;
@@ -281,6 +291,7 @@ int runFigureCommand(const std::vector<std::string>& args, TextOutput& out, Text
             if (page->demonstration)
                 shot.parts = request->exercise->parts;
             shot.startOfDaySeconds = request->startOfDaySeconds;
+            shot.language = request->language;
             std::string path = request->output;
             if (intoFolder)
                 path = (fs::path(request->output) / (page->name + "-" + std::string(scheme->name) + ".png"))

@@ -33,10 +33,10 @@ namespace tastmod {
 namespace {
 
 // Runs the program on a backend until it ends; returns the exit status.
-int runProgram(Screen& screen, Backend& backend, TextOutput& err)
+int runProgram(Screen& screen, Backend& backend, const Language& language, TextOutput& err)
 {
     Platform platform(screen, backend);
-    Program program(platform);
+    Program program(platform, language);
     // The backend outlives the program: it listens to the program only while it runs.
     struct Listening {
         Backend& backend;
@@ -102,7 +102,7 @@ int runHeadless(const CommandLine& cl, TextOutput& err)
     Screen screen;
     HeadlessBackend backend(screen, std::move(*script), cl.startOfDaySeconds);
     backend.pace() = cl.pace;
-    int status = runProgram(screen, backend, err);
+    int status = runProgram(screen, backend, *cl.language, err);
     if (status != 0)
         return status;
     std::string error;
@@ -133,7 +133,7 @@ int runWindow(const CommandLine& cl, TextOutput& err)
     }
     backend->pace() = cl.pace;
     Screen screen;
-    return runProgram(screen, *backend, err);
+    return runProgram(screen, *backend, *cl.language, err);
 #else
     return startWindowProgram(cl, err);
 #endif

@@ -43,6 +43,8 @@ std::vector<std::string> windowProgramArguments(const CommandLine& cl)
         args.push_back("--mute");
     if (!cl.pace.instant())
         args.insert(args.end(), {"--pace", cl.pace.name()});
+    if (cl.language != &defaultLanguage)
+        args.insert(args.end(), {"--lang", std::string(cl.language->name)});
     return args;
 }
 

@@ -13,7 +13,7 @@ namespace tastmod {
 // A line of the menu's list of pages: a text-grid row and its text, from column 3.
 struct MenuLine {
     int row = 0;
-    std::string_view text;
+    Text text = std::string_view{};
 };
 
 struct PageRecord {

@@ -40,7 +40,7 @@ void Shell::enterMenu()
     sys.setKeyTrapHandler(KeyTrap::F1, [this] { showGeneralNotes(); });
     sys.setKeyTrapHandler(KeyTrap::F2, [this] { showPrintNotes(); });
     sys.locateText(9, 61);
-    sys.printText("Auswahl:");
+    sys.printText(s.text(TextKey::menuSelection));
     menuLoop();
 }
 
