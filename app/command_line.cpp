@@ -6,18 +6,6 @@
 
 namespace tastmod {
 
-std::optional<int> parseWholeNumber(std::string_view text, int least, int most)
-{
-    if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string_view::npos)
-        return std::nullopt;
-    int n = 0;
-    for (char c : text)
-        n = n * 10 + (c - '0');
-    if (n < least || n > most)
-        return std::nullopt;
-    return n;
-}
-
 const char* const usageText =
     "Tastmod - the keying modulations ASK, FSK and QPSK, interactively\n"
     "\n"
@@ -35,7 +23,7 @@ const char* const usageText =
     "  --mute                no sound\n"
     "window and headless:\n"
     "  --pace PACE           how fast the curves grow: instant (default), fast, class, slow, or N\n"
-    "                        drawing steps a second (1 to 1000000); in the window Alt+P cycles\n"
+    "                        drawing steps a second (20 to 1000000); in the window Alt+P cycles\n"
     "headless (no window; a virtual clock that starts at --start-time, default 12:00:00):\n"
     "  --keys SCRIPT         whitespace-separated tokens: wait:S lets S seconds pass, shot:FILE writes\n"
     "                        the screen as PNG, Enter Esc Space Tab Backspace Up Down Left Right Home\n"
@@ -133,7 +121,7 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
                 return std::nullopt;
             auto pace = Pace::parse(v);
             if (!pace) {
-                error = "--pace takes instant, fast, class, slow or a whole number from 1 to 1000000, not " +
+                error = "--pace takes instant, fast, class, slow or a whole number from 20 to 1000000, not " +
                         quotedText(v);
                 return std::nullopt;
             }

@@ -5,6 +5,7 @@
 //   tastmod --headless [--pace PACE] [--start-time HH:MM:SS] [--keys SCRIPT | --keys-file FILE] [--screenshot FILE] [--tone-log FILE]
 //   tastmod --help | --version
 #include "platform/pace.h"
+#include "platform/whole_number.h"
 
 #include <optional>
 #include <string>
@@ -35,8 +36,5 @@ struct CommandLine {
 std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args, std::string& error);
 
 extern const char* const usageText;
-
-// A whole number from `least` to `most` written as decimal digits only: no sign, no blanks.
-std::optional<int> parseWholeNumber(std::string_view text, int least, int most);
 
 } // namespace tastmod
