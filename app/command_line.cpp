@@ -3,6 +3,7 @@
 
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/quoting.h"
+#include "shell/colour_schemes.h"
 
 namespace tastmod {
 
@@ -11,8 +12,9 @@ const char* const usageText =
     "\n"
     "usage:\n"
     "  tastmod [--scale N] [--scaling sharp|whole] [--fullscreen] [--mute] [--pace PACE]\n"
-    "  tastmod --headless [--pace PACE] [--start-time HH:MM:SS] [--keys SCRIPT | --keys-file FILE]\n"
-    "                     [--screenshot FILE] [--tone-log FILE]\n"
+    "          [--scheme NAME]\n"
+    "  tastmod --headless [--pace PACE] [--scheme NAME] [--start-time HH:MM:SS]\n"
+    "                     [--keys SCRIPT | --keys-file FILE] [--screenshot FILE] [--tone-log FILE]\n"
     "  tastmod --help | --version\n"
     "\n"
     "window:\n"
@@ -24,6 +26,10 @@ const char* const usageText =
     "window and headless:\n"
     "  --pace PACE           how fast the curves grow: instant (default), fast, class, slow, or N\n"
     "                        drawing steps a second (20 to 1000000); in the window Alt+P cycles\n"
+    "  --scheme NAME         start in the colour scheme white (default), full, black, print or\n"
+    "                        print-inverse, as the colour menu chooses them\n"
+    "                        (the window keeps the scheme and pace last chosen in it for its next\n"
+    "                        start, in $XDG_CONFIG_HOME/tastmod/settings; these options go first)\n"
     "headless (no window; a virtual clock that starts at --start-time, default 12:00:00):\n"
     "  --keys SCRIPT         whitespace-separated tokens: wait:S lets S seconds pass, shot:FILE writes\n"
     "                        the screen as PNG, Enter Esc Space Tab Backspace Up Down Left Right Home\n"
@@ -41,7 +47,7 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
 {
     CommandLine cl;
     bool headless = false, windowOption = false, help = false, version = false;
-    bool sawScale = false, sawScaling = false, sawStart = false, sawPace = false;
+    bool sawScale = false, sawScaling = false, sawStart = false, sawPace = false, sawScheme = false;
 
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string arg = args[i];
@@ -126,7 +132,19 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
                 return std::nullopt;
             }
             cl.pace = *pace;
-            sawPace = true;
+            cl.paceGiven = sawPace = true;
+        } else if (arg == "--scheme") {
+            if (!once(sawScheme) || !value(v))
+                return std::nullopt;
+            if (!schemeNamed(v)) {
+                std::string names;
+                for (const SchemeEntry& entry : colourSchemes)
+                    names += (names.empty() ? "" : ", ") + std::string(entry.name);
+                error = "--scheme takes " + names + ", not " + quotedText(v);
+                return std::nullopt;
+            }
+            cl.scheme = v;
+            sawScheme = true;
         } else if (arg == "--start-time") {
             if (!once(sawStart) || !value(v))
                 return std::nullopt;

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The command line:
-//   tastmod [--scale N] [--scaling sharp|whole] [--fullscreen] [--mute] [--pace PACE]
-//   tastmod --headless [--pace PACE] [--start-time HH:MM:SS] [--keys SCRIPT | --keys-file FILE] [--screenshot FILE] [--tone-log FILE]
+//   tastmod [--scale N] [--scaling sharp|whole] [--fullscreen] [--mute] [--pace PACE] [--scheme NAME]
+//   tastmod --headless [--pace PACE] [--scheme NAME] [--start-time HH:MM:SS] [--keys SCRIPT | --keys-file FILE] [--screenshot FILE] [--tone-log FILE]
 //   tastmod --help | --version
 #include "platform/pace.h"
 #include "platform/whole_number.h"
@@ -24,6 +24,8 @@ struct CommandLine {
     bool mute = false;
     // window and headless
     Pace pace;
+    bool paceGiven = false;
+    std::optional<std::string> scheme;   // a name of the colour schemes' table, checked
     // headless
     double startOfDaySeconds = 12 * 3600.0;
     std::optional<std::string> keys;

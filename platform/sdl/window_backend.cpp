@@ -73,6 +73,11 @@ public:
     // A growing curve is shown 30 times a second, not once a point: smooth to the eye, and a
     // scaled window (each showing draws the whole picture anew) stays under a tenth of a core.
     double pictureInterval() override { return 1.0 / 30; }
+    void schemeChosen(std::string_view name) override
+    {
+        if (host_)
+            host_->schemeChosen(name);
+    }
 
 private:
     bool handle(const SDL_Event& event, KeySink& sink);   // true when a key went to the sink
@@ -93,6 +98,7 @@ private:
     std::unique_ptr<ToneOutput> tones_;
     PaceShortcut paceShortcut_;
     std::uint16_t keyModifiers_ = 0;   // as of the last key event, for the text that follows it
+    WindowHost* host_ = nullptr;
 };
 
 bool WindowBackend::open(const WindowOptions& options, std::string& error, std::string* notice)
@@ -136,6 +142,7 @@ bool WindowBackend::open(const WindowOptions& options, std::string& error, std::
         return false;
     }
     scaling_ = options.scaling;
+    host_ = options.host;
     if (options.fullscreen)
         standInForWindowManager(window_);
     // The program has no use for the mouse; in full screen the pointer would only be in the way.
@@ -244,8 +251,12 @@ bool WindowBackend::handle(const SDL_Event& event, KeySink& sink)
                 toggleFullscreen();
             return false;
         }
-        if (paceShortcut_.keyDown(k.sym, k.mod, event.key.repeat != 0, pace(), window_, now()))
+        const Pace before = pace();
+        if (paceShortcut_.keyDown(k.sym, k.mod, event.key.repeat != 0, pace(), window_, now())) {
+            if (host_ && pace() != before)
+                host_->paceChosen(pace());
             return false;
+        }
         // A held key sends repeated key-down events, and they repeat the key.
         if (auto key = keyForKeyDown(k.sym, k.mod)) {
             sink.keyPressed(*key);
