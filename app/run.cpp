@@ -16,6 +16,7 @@
 #include "platform/platform.h"
 #include "app/program.h"
 #ifdef TASTMOD_HAVE_SDL
+#include "app/window_choices.h"
 #include "platform/sdl/window_backend.h"
 #else
 #include "app/window_program.h"
@@ -102,6 +103,7 @@ int runHeadless(const CommandLine& cl, TextOutput& err)
     Screen screen;
     HeadlessBackend backend(screen, std::move(*script), cl.startOfDaySeconds);
     backend.pace() = cl.pace;
+    backend.startScheme() = cl.scheme.value_or("");
     int status = runProgram(screen, backend, *cl.language, err);
     if (status != 0)
         return status;
@@ -121,8 +123,10 @@ int runWindow(const CommandLine& cl, TextOutput& err)
 {
 #ifdef TASTMOD_HAVE_SDL
     std::string error, notice;
+    WindowChoices choices(err);
     auto backend = openWindowBackend(
-        {cl.scale, cl.wholeScaling ? Scaling::Whole : Scaling::Sharp, cl.fullscreen, cl.mute}, error, &notice);
+        {cl.scale, cl.wholeScaling ? Scaling::Whole : Scaling::Sharp, cl.fullscreen, cl.mute, &choices}, error,
+        &notice);
     if (!backend) {
         err << error << '\n';
         return 1;
@@ -131,7 +135,8 @@ int runWindow(const CommandLine& cl, TextOutput& err)
         err << notice << '\n';
         err.flush();
     }
-    backend->pace() = cl.pace;
+    backend->pace() = choices.startPace(cl);
+    backend->startScheme() = choices.startScheme(cl);
     Screen screen;
     return runProgram(screen, *backend, *cl.language, err);
 #else

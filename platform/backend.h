@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <functional>
 #include <vector>
+#include <string>
+#include <string_view>
 
 namespace tastmod {
 
@@ -83,8 +85,15 @@ public:
     // paced step, so a backend may change it while the program runs.
     Pace& pace() { return pace_; }
 
+    // The colour scheme the program starts in, by its name (white, full, black, print,
+    // print-inverse); empty or no scheme's name: the program's own first scheme.
+    std::string& startScheme() { return startScheme_; }
+    // The user chose the scheme `name` in the colour menu; a window keeps it for its next start.
+    virtual void schemeChosen(std::string_view /*name*/) {}
+
 private:
     Pace pace_;
+    std::string startScheme_;
 };
 
 } // namespace tastmod

@@ -46,8 +46,10 @@ void Shell::colourMenu()
     sys.locateText(27, 73);
     sys.printText(key);
     for (const SchemeEntry& choice : colourSchemes)
-        if (key == choice.key)
+        if (key == choice.key) {
             s.scheme = choice.roles;
+            sys.backend().schemeChosen(choice.name);
+        }
     layout::fill(sys, layout::lowerBox, s.colour(colBackground));
     goToMenu();
 }

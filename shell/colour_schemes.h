@@ -97,4 +97,14 @@ inline constexpr std::array<SchemeEntry, 5> colourSchemes{{
 
 inline constexpr const SchemeEntry& startScheme = colourSchemes.front();
 
+// The one reader of a scheme's name, wherever it comes from (the command line, the settings):
+// the whole text is a name of the table, or there is no such scheme (nullptr).
+constexpr const SchemeEntry* schemeNamed(std::string_view name)
+{
+    for (const SchemeEntry& entry : colourSchemes)
+        if (entry.name == name)
+            return &entry;
+    return nullptr;
+}
+
 } // namespace tastmod

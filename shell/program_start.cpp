@@ -11,6 +11,9 @@ void Shell::startUp()
     fillNoteTable();
     s.pi = 3.1415927f;
     s.scheme = startScheme.roles;
+    // Unless the scheme is chosen at the start (tastmod --scheme, or the one kept from last time).
+    if (const SchemeEntry* chosen = schemeNamed(sys.backend().startScheme()))
+        s.scheme = chosen->roles;
     sys.kitInit();
     sys.kitDefineFont(31, kitFont31());
     sys.kitDefineFont(32, kitFont32());

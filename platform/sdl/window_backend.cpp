@@ -75,6 +75,11 @@ public:
     // scaled window (each showing draws the whole picture anew) stays under a tenth of a core.
     double pictureInterval() override { return 1.0 / 30; }
     void setListeningSound(ListeningSound sound) override { listeningSound_ = std::move(sound); }
+    void schemeChosen(std::string_view name) override
+    {
+        if (host_)
+            host_->schemeChosen(name);
+    }
 
 private:
     bool handle(const SDL_Event& event, KeySink& sink);   // true when a key went to the sink
@@ -97,6 +102,7 @@ private:
     ListeningShortcut listening_;
     ListeningSound listeningSound_;
     std::uint16_t keyModifiers_ = 0;   // as of the last key event, for the text that follows it
+    WindowHost* host_ = nullptr;
 };
 
 bool WindowBackend::open(const WindowOptions& options, std::string& error, std::string* notice)
@@ -140,6 +146,7 @@ bool WindowBackend::open(const WindowOptions& options, std::string& error, std::
         return false;
     }
     scaling_ = options.scaling;
+    host_ = options.host;
     if (options.fullscreen)
         standInForWindowManager(window_);
     // The program has no use for the mouse; in full screen the pointer would only be in the way.
@@ -248,8 +255,12 @@ bool WindowBackend::handle(const SDL_Event& event, KeySink& sink)
                 toggleFullscreen();
             return false;
         }
-        if (paceShortcut_.keyDown(k.sym, k.mod, event.key.repeat != 0, pace(), window_, now()))
+        const Pace before = pace();
+        if (paceShortcut_.keyDown(k.sym, k.mod, event.key.repeat != 0, pace(), window_, now())) {
+            if (host_ && pace() != before)
+                host_->paceChosen(pace());
             return false;
+        }
         if (listening_.keyDown(k.sym, k.mod, event.key.repeat != 0, tones_.get(), listeningSound_, window_))
             return false;
         // A held key sends repeated key-down events, and they repeat the key.
