@@ -1,20 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: the key-script parser and the command-line parsers, on the same input.
 // The input is a script as it is; split at line feeds it is a command line, for the program and
-// (without a leading "figure" or "sheet") for the figure and the sheet command.
+// (without a leading "figure", "sheet" or "sound") for the figure, the sheet and the sound command.
 // Properties checked beyond "no crash, no sanitizer report":
 //   a parsed script has its events in time order, every event at or before the script's end, the
 //   end finite and within one day, and a few bytes held per script byte; a script whose waits
 //   are clearly more than one day, alone or together, is refused;
 //   a parsed command line is consistent (one mode, its own options only, values in range), and so
 //   is a parsed figure request (pages, schemes, scale and dpi in range, an output) and a parsed
-//   sheet request (pages, an exercise, a scheme, a paper, a count in range, an output);
+//   sheet request (pages, an exercise, a scheme, a paper, a count in range, an output) and a
+//   parsed sound request (a page with its own parts only, rate and repeats in range, an output);
 //   every message is one line without control characters or bidirectional and invisible format
 //   characters, of readable length.
 #include "app/command_line.h"
 #include "app/figure_command.h"
 #include "app/sheet/sheet_command.h"
 #include "app/sheet/sheet_title.h"
+#include "app/sound/sound_command.h"
+#include "app/sound/sound_render.h"
 #include "platform/cp437.h"
 #include "platform/headless/script.h"
 
@@ -160,6 +163,28 @@ void fuzzSheetCommandLine(std::vector<std::string> args)
     check(request->startOfDaySeconds >= 0 && request->startOfDaySeconds < 24 * 3600.0);
 }
 
+void fuzzSoundCommandLine(std::vector<std::string> args)
+{
+    if (!args.empty() && args.front() == "sound")
+        args.erase(args.begin());
+    bool help = false;
+    std::string error;
+    auto request = parseSoundArguments(args, help, error);
+    if (!request) {
+        if (!help)
+            checkMessage(error);
+        return;
+    }
+    check(!help);
+    check(!request->parts.empty());
+    for (const sound::Part* part : request->parts)
+        check(part->page == request->page);
+    check(request->settings.sampleRate >= sound::leastSampleRate && request->settings.sampleRate <= sound::mostSampleRate);
+    check(request->repeat >= 1 && request->repeat <= sound::mostRepeats);
+    check(!request->output.empty());
+    check(request->startOfDaySeconds >= 0 && request->startOfDaySeconds < 24 * 3600.0);
+}
+
 void fuzzCommandLine(const std::vector<std::string>& args)
 {
     std::string error;
@@ -201,5 +226,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzzCommandLine(args);
     fuzzFigureCommandLine(args);
     fuzzSheetCommandLine(args);
+    fuzzSoundCommandLine(args);
     return 0;
 }

@@ -75,6 +75,12 @@ bool Keyboard::pending(KeyTrap trap) const
     return t && t->pending;
 }
 
+bool Keyboard::handlerRunning(KeyTrap trap) const
+{
+    const Trap* t = find(trap);
+    return t && t->running;
+}
+
 bool Keyboard::runPendingHandlersNow()
 {
     bool ran = false;

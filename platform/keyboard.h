@@ -35,6 +35,7 @@ public:
     void setHandler(KeyTrap trap, std::function<void()> handler);
     bool trapIsOn(KeyTrap trap) const;
     bool pending(KeyTrap trap) const;
+    bool handlerRunning(KeyTrap trap) const;
 
     // Runs the handlers of pending traps (a handler is never re-entered); returns true if any ran.
     // Called at every step boundary, so the usual case, nothing pending, is decided here.

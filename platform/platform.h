@@ -131,6 +131,7 @@ public:
     void setKeyTrapHandler(KeyTrap trap, std::function<void()> handler);
     bool keyboardPending(KeyTrap trap) const { return keyboard_.pending(trap); }
     bool keyTrapIsOn(KeyTrap trap) const { return keyboard_.trapIsOn(trap); }
+    bool keyTrapHandlerRunning(KeyTrap trap) const { return keyboard_.handlerRunning(trap); }
 
     // --- Sound and time ---------------------------------------------------------------------
     void playTone(int hz, int ticks);               // queued; waits while the queue is full

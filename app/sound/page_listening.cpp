@@ -21,7 +21,9 @@ ListeningSound pageListeningSound(const Program& program)
 {
     return [&program](int sampleRate) -> std::vector<std::int16_t> {
         const PageRecord* page = program.framework.currentRecord();
-        if (!page || !program.sys.keyTrapIsOn(KeyTrap::NewSignals))
+        // Finished: in the page's key loop (its new-signals trap is on), and not renewing its signals.
+        if (!page || !program.sys.keyTrapIsOn(KeyTrap::NewSignals) ||
+            program.sys.keyTrapHandlerRunning(KeyTrap::NewSignals))
             return {};
         auto parts = sound::defaultParts(page->name);
         if (parts.empty() || sampleRate < sound::leastSampleRate || sampleRate > sound::mostSampleRate)

@@ -304,6 +304,10 @@ TEST_F(SoundTest, BadArgumentsAreOneLineStatus2AndNoFile)
     // Without -o there is nowhere to write.
     Result r = run({"sound", "fsk"});
     EXPECT_EQ(r.status, 2);
+    // A folder that is not there is no usage error: status 1, one line.
+    r = run({"sound", "fsk", "-o", (dir / "missing" / "s.wav").string()});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
     EXPECT_TRUE(temporaryFiles().empty());
 }
 
