@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Whole-process figures: CPU time of start-up, headless runs and figures, each goal measured
 paired against its yardstick, and the worksheet against its numpy + matplotlib peer
-(bench/sheet_peer.py: the same worksheet of 10 exercises and their 10 keys into a PDF).
+(bench/sheet_peer.py: the same worksheet of 10 exercises and their 10 keys into a PDF: CPU, peak
+memory and the PDF's size), and the largest sheet, 600 pages, for its peak memory.
 
     bench/whole_process.py [BUILD_DIR] [--rounds N] [--renewals N]
 
@@ -31,8 +32,9 @@ SIGNALS = "01101001,10010110"
 OPENING = {"ask": "1", "fsk": "2", "qpsk": "3"}
 
 
-def run(cmd):
-    """Runs cmd with output discarded; returns (wall ms, cpu ms)."""
+def run(cmd, memory=False):
+    """Runs cmd with output discarded; returns (wall ms, cpu ms), and with memory=True also its
+    peak resident memory in MB."""
     devnull = [(os.POSIX_SPAWN_OPEN, fd, os.devnull, os.O_WRONLY, 0) for fd in (1, 2)]
     start = time.perf_counter()
     pid = os.posix_spawn(cmd[0], cmd, os.environ, file_actions=devnull)
@@ -40,7 +42,8 @@ def run(cmd):
     wall = (time.perf_counter() - start) * 1000
     if os.waitstatus_to_exitcode(status) != 0:
         sys.exit("failed: " + " ".join(cmd))
-    return wall, (usage.ru_utime + usage.ru_stime) * 1000
+    times = wall, (usage.ru_utime + usage.ru_stime) * 1000
+    return times + (usage.ru_maxrss / 1024,) if memory else times
 
 
 def paired(a, b, rounds):
@@ -112,22 +115,32 @@ def main():
         cpu = [run(cmd)[1] for _ in range(args.rounds)]
         print("| %s | %.2f ms |" % (name, statistics.median(cpu)))
 
-    # A worksheet: 10 ASK exercises and their 10 keys, 20 A4 pages, ours at 300 dpi.
+    # A worksheet: 10 ASK exercises and their 10 keys, 20 A4 pages, against the peer's, paired
+    # round by round (goals: at most 1/20 of the peer's CPU and under 0.5 s; a quarter of the
+    # 1.6 MB that each figure enlarged to 2560 x 1920 took).
     pdf = os.path.join(out, "sheet.pdf")
+    peer_pdf = os.path.join(out, "peer.pdf")
     sheet_peer = os.path.join(HERE, "sheet_peer.py")
     rounds = max(3, args.rounds // 6)
     ours, theirs = [], []
     for _ in range(rounds):
-        ours.append(run([tastmod, "sheet", "ask", "--count", "10", "--start-time", "10:00:00", "-o", pdf]))
-        theirs.append(run([sys.executable, sheet_peer, pdf, "10"]))
+        ours.append(run([tastmod, "sheet", "ask", "--count", "10", "--start-time", "10:00:00", "-o", pdf], True))
+        theirs.append(run([sys.executable, sheet_peer, peer_pdf, "10"], True))
     print()
-    print("| paired, %d rounds | tastmod sheet | numpy + matplotlib (PdfPages) | ratio |" % rounds)
+    print("| paired, %d rounds, median | tastmod sheet | numpy + matplotlib (PdfPages) | ratio |" % rounds)
     print("|---|---|---|---|")
-    for name, index in (("wall time", 0), ("CPU", 1)):
+    for name, index, unit in (("wall time", 0, "ms"), ("CPU", 1, "ms"), ("peak memory", 2, "MB")):
         a = statistics.median(r[index] for r in ours)
         b = statistics.median(r[index] for r in theirs)
-        print("| 10 exercises + 10 keys, %s | %.0f ms | %.0f ms | 1/%.1f |" % (name, a, b, b / a))
+        print("| 10 exercises + 10 keys, %s | %.0f %s | %.0f %s | 1/%.1f |" % (name, a, unit, b, unit, b / a))
+    a, b = os.path.getsize(pdf) / 1024, os.path.getsize(peer_pdf) / 1024
+    print("| 10 exercises + 10 keys, PDF size | %.0f KB | %.0f KB | 1/%.1f |" % (a, b, b / a))
 
+    # The largest sheet: 300 exercises and their keys, 600 pages (goal: peak memory under 100 MB).
+    wall, cpu, peak = run([tastmod, "sheet", "ask,fsk,qpsk", "--count", "100", "--start-time", "10:00:00",
+                           "-o", pdf], True)
+    print("| 300 exercises + 300 keys, 600 pages | %.1f s CPU, %.0f MB peak, %.1f MB PDF | | |"
+          % (cpu / 1000, peak, os.path.getsize(pdf) / 1e6))
 
 if __name__ == "__main__":
     main()

@@ -17,6 +17,7 @@
 #include "platform/headless/output_file.h"
 #include "platform/headless/quoting.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -366,8 +367,10 @@ int runSheetCommand(const std::vector<std::string>& args, TextOutput& out, TextO
             if (file.pdf.addPage(page, error))
                 return true;
             if (!file.pdf.outOfMemory()) {
-                if (file.pdf.writeFailed())
+                if (file.pdf.writeFailed()) {
+                    errno = file.pdf.writeErrno();
                     file.file.writeFailed(error);
+                }
                 err << "tastmod: " << error << '\n';
                 return false;
             }
@@ -430,8 +433,10 @@ int runSheetCommand(const std::vector<std::string>& args, TextOutput& out, TextO
 
     for (SheetFile* file : {&sheet, keys ? &*keys : nullptr}) {
         if (file && !file->pdf.finish(error)) {
-            if (file->pdf.writeFailed())
+            if (file->pdf.writeFailed()) {
+                errno = file->pdf.writeErrno();
                 file->file.writeFailed(error);
+            }
             if (file->pdf.outOfMemory())
                 err << "tastmod: not enough memory for the worksheet " << quotedText(file->path) << '\n';
             else

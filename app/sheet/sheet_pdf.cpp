@@ -43,9 +43,14 @@ double figureTopMm(bool nameLine) { return marginMm + headerMm + (nameLine ? nam
 
 cairo_status_t writeToFile(void* closure, const unsigned char* data, unsigned int length)
 {
-    auto* sink = static_cast<std::FILE**>(closure);
-    if (std::fwrite(data, 1, length, *sink) == length)
+    auto* sink = static_cast<SheetPdf::Sink*>(closure);
+    // A write that failed while the buffer was flushed may still report every byte taken; the
+    // stream's error flag, looked at at once, keeps its errno.
+    errno = 0;
+    if (std::fwrite(data, 1, length, sink->file) == length && !std::ferror(sink->file))
         return CAIRO_STATUS_SUCCESS;
+    if (!sink->error)
+        sink->error = errno ? errno : EIO;
     return CAIRO_STATUS_WRITE_ERROR;
 }
 
@@ -174,7 +179,7 @@ bool SheetPdf::failed(int status, std::string& error)
     outOfMemory_ = s == CAIRO_STATUS_NO_MEMORY;
     writeFailed_ = s == CAIRO_STATUS_WRITE_ERROR;
     if (s == CAIRO_STATUS_WRITE_ERROR)
-        error = std::string("cannot write the PDF: ") + std::strerror(errno ? errno : EIO);
+        error = std::string("cannot write the PDF: ") + std::strerror(sink_.error ? sink_.error : EIO);
     else
         error = std::string("cannot make the PDF: ") + cairo_status_to_string(s);
     return false;
@@ -182,9 +187,9 @@ bool SheetPdf::failed(int status, std::string& error)
 
 bool SheetPdf::start(std::FILE* file, const std::string& title, std::string& error)
 {
-    file_ = file;
+    sink_.file = file;
     PageSize first = sizeOf(paper_, false);
-    surface_ = cairo_pdf_surface_create_for_stream(writeToFile, &file_, first.widthMm * pointsPerMm,
+    surface_ = cairo_pdf_surface_create_for_stream(writeToFile, &sink_, first.widthMm * pointsPerMm,
                                                    first.heightMm * pointsPerMm);
     if (cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS)
         return failed(cairo_surface_status(surface_), error);

@@ -75,6 +75,13 @@ public:
     bool finish(std::string& error);
     bool outOfMemory() const { return outOfMemory_; }
     bool writeFailed() const { return writeFailed_; }
+    int writeErrno() const { return sink_.error; }   // of the write that failed
+
+    // Where cairo's bytes go.
+    struct Sink {
+        std::FILE* file = nullptr;
+        int error = 0;
+    };
 
 private:
     bool failed(int status, std::string& error);
@@ -82,7 +89,7 @@ private:
 
     const SheetPaper& paper_;
     int imageScale_;
-    std::FILE* file_ = nullptr;
+    Sink sink_;
     bool outOfMemory_ = false;
     bool writeFailed_ = false;
     cairo_surface_t* surface_ = nullptr;

@@ -430,6 +430,22 @@ TEST_F(SheetTest, AnswersGoIntoTheirOwnFileNumberedOnTheirOwn)
     EXPECT_EQ(alone, after);
     EXPECT_NE(both.find("Lösungen — Seite 4 von 4"), std::string::npos) << "keys numbered on their own";
     EXPECT_EQ(both.find("von 8"), std::string::npos) << both;
+
+    // Both whole or neither: a size limit between the two files' sizes (the sheet fits, its keys
+    // do not) leaves both as they were.
+    auto sheetSize = fs::file_size(dir / "s.pdf"), keySize = fs::file_size(dir / "k.pdf");
+    ASSERT_LT(sheetSize + 1024, keySize);
+    std::ofstream(dir / "old.pdf") << "old";
+    std::ofstream(dir / "old-keys.pdf") << "old";
+    Result r = run({"sheet", "ask,qpsk", "--count", "2", "--start-time", "09:00:00", "--answers", "old-keys.pdf", "-o",
+                    "old.pdf"},
+                   "cd " + quote(dir.string()) + "; ulimit -f " + std::to_string(sheetSize / 512 + 1) + "; ");   // blocks of 512 bytes in sh
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_EQ(r.err.rfind("tastmod: cannot write 'old-keys.pdf': ", 0), 0u) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_EQ(slurp(dir / "old.pdf"), "old");
+    EXPECT_EQ(slurp(dir / "old-keys.pdf"), "old");
+    EXPECT_TRUE(temporaryFiles().empty());
 }
 
 TEST_F(SheetTest, CaptionsAreNumberedExerciseByExerciseAndSayWhatTheStudentNeeds)
