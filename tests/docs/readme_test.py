@@ -100,7 +100,14 @@ def check_document(name, full):
     if full and not usage:
         fail(f"{name} shows no usage block")
     for lines in usage:
+        # A long usage goes on in lines that start with blanks.
+        joined = []
         for line in lines:
+            if joined and line[:1].isspace():
+                joined[-1] += " " + line.strip()
+            else:
+                joined.append(line)
+        for line in joined:
             words = line.split()
             if not words or words[0] != "tastmod":
                 fail(f"{name}: usage line {line!r} does not start with tastmod")
