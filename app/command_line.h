@@ -39,6 +39,7 @@ struct CommandLine {
 // Returns nullopt and sets `error` to one line on a usage error.
 std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args, std::string& error);
 
-extern const char* const usageText;
+// The text of tastmod --help before the commands' own.
+std::string usageText();
 
 } // namespace tastmod

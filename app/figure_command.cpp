@@ -8,6 +8,7 @@
 #include "app/figure_pages.h"
 #include "app/figure_panels.h"
 #include "app/figure_screen.h"
+#include "app/option_table.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/png_image.h"
 #include "platform/headless/quoting.h"
@@ -20,23 +21,6 @@
 #include <unistd.h>
 
 namespace tastmod {
-
-const char* const figureUsageText =
-    "figures (pictures of the screens for worksheets and slides, the program's own pixels):\n"
-    "  tastmod figure PAGE [--signals A,B] [--scheme NAME] [--prepared] [--scale K]\n"
-    "                      [--exercise curves|bits] [--panel NAME] [--dpi N]\n"
-    "                      [--start-time HH:MM:SS] [--lang de|en] -o FILE.png\n"
-    "  PAGE                  menu, ask, fsk, qpsk, notes, print-notes, or all\n"
-    "  --signals A,B         the two PCM signals, eight 0 or 1 each (default: random, from the start time)\n"
-    "  --scheme NAME         white (default), full, black, print, print-inverse, or all\n"
-    "  --prepared            as F12 prepares a page: the bottom bar shows only the product line\n"
-    "  --scale K             enlarge K times, K = 1 to 8 (4 gives 2560 x 1920)\n"
-    "  --exercise WHAT       leave out the curves or the bits (prepared, as after F12)\n"
-    "  --panel NAME          one framed panel: circuit, phasors, oscillograms, notes\n"
-    "  --dpi N               the resolution the PNG states (default: the screen prints 16 cm wide)\n"
-    "  --start-time T        the program's clock at the start (default: now), fixes random signals\n"
-    "  --lang de|en          the language of the screens: de German (the default), en English\n"
-    "  -o, --output PATH     the PNG file; a folder for several figures (PAGE-NAME.png in it)\n";
 
 namespace {
 
@@ -65,66 +49,71 @@ private:
 
 } // namespace
 
+namespace {
+
+// The figure command's words as given, checked when all are read.
+struct FigureWords {
+    std::optional<std::string> page, scheme, signals, scale, startTime, output, exercise, panel, dpi, lang;
+    bool prepared = false;
+};
+
+using FigureRow = OptionRow<FigureWords>;
+
+constexpr FigureRow figureOptions[] = {
+    {"--help", "-h", OptionTakes::Help, false, nullptr, ""},
+    {"PAGE", "", OptionTakes::Operand, false, keepOption<&FigureWords::page>,
+     "PAGE\tmenu, ask, fsk, qpsk, notes, print-notes, or all"},
+    {"--signals", "", OptionTakes::Value, false, keepOption<&FigureWords::signals>,
+     "--signals A,B\tthe two PCM signals, eight 0 or 1 each (default: random, from the start time)"},
+    {"--scheme", "", OptionTakes::Value, false, keepOption<&FigureWords::scheme>,
+     "--scheme NAME\twhite (default), full, black, print, print-inverse, or all"},
+    {"--prepared", "", OptionTakes::Nothing, false, keepOption<&FigureWords::prepared>,
+     "--prepared\tas F12 prepares a page: the bottom bar shows only the product line"},
+    {"--scale", "", OptionTakes::Value, false, keepOption<&FigureWords::scale>,
+     "--scale K\tenlarge K times, K = 1 to 8 (4 gives 2560 x 1920)"},
+    {"--exercise", "", OptionTakes::Value, false, keepOption<&FigureWords::exercise>,
+     "--exercise WHAT\tleave out the curves or the bits (prepared, as after F12)"},
+    {"--panel", "", OptionTakes::Value, false, keepOption<&FigureWords::panel>,
+     "--panel NAME\tone framed panel: circuit, phasors, oscillograms, notes"},
+    {"--dpi", "", OptionTakes::Value, false, keepOption<&FigureWords::dpi>,
+     "--dpi N\tthe resolution the PNG states (default: the screen prints 16 cm wide)"},
+    {"--start-time", "", OptionTakes::Value, false, keepOption<&FigureWords::startTime>,
+     "--start-time T\tthe program's clock at the start (default: now), fixes random signals"},
+    {"--lang", "", OptionTakes::Value, false, keepOption<&FigureWords::lang>,
+     "--lang de|en\tthe language of the screens: de German (the default), en English"},
+    {"--output", "-o", OptionTakes::Value, false, keepOption<&FigureWords::output>,
+     "-o, --output PATH\tthe PNG file; a folder for several figures (PAGE-NAME.png in it)"},
+};
+
+constexpr OptionStyle figureStyle{"figure: ", "tastmod figure --help", "unexpected argument ", false, false};
+
+} // namespace
+
+std::string figureUsageText()
+{
+    return "figures (pictures of the screens for worksheets and slides, the program's own pixels):\n"
+           "  tastmod figure PAGE [--signals A,B] [--scheme NAME] [--prepared] [--scale K]\n"
+           "                      [--exercise curves|bits] [--panel NAME] [--dpi N]\n"
+           "                      [--start-time HH:MM:SS] [--lang de|en] -o FILE.png\n" +
+           optionHelp<FigureWords>(figureOptions);
+}
+
 std::optional<FigureRequest> parseFigureArguments(const std::vector<std::string>& args, bool& help,
                                                   std::string& error)
 {
     FigureRequest request;
-    std::optional<std::string> page, scheme, signals, scale, startTime, output, exercise, panel, dpi, lang;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        std::string arg = args[i];
-        std::optional<std::string> inlineValue;
-        if (arg.rfind("--", 0) == 0 && arg.find('=') != std::string::npos) {
-            inlineValue = arg.substr(arg.find('=') + 1);
-            arg = arg.substr(0, arg.find('='));
-        }
-        auto value = [&](std::optional<std::string>& slot) {
-            if (slot) {
-                error = "figure: option " + arg + " given twice";
-                return false;
-            }
-            if (inlineValue) {
-                slot = *inlineValue;
-            } else if (i + 1 < args.size()) {
-                slot = args[++i];
-            } else {
-                error = "figure: option " + arg + " needs a value (see tastmod figure --help)";
-                return false;
-            }
-            return true;
-        };
-        bool ok = true;
-        if (arg == "--help" || arg == "-h") {
-            help = true;
-            return std::nullopt;
-        } else if (arg == "--prepared" && !inlineValue) {
-            request.prepared = true;
-        } else if (arg == "--signals") {
-            ok = value(signals);
-        } else if (arg == "--scheme") {
-            ok = value(scheme);
-        } else if (arg == "--scale") {
-            ok = value(scale);
-        } else if (arg == "--exercise") {
-            ok = value(exercise);
-        } else if (arg == "--panel") {
-            ok = value(panel);
-        } else if (arg == "--dpi") {
-            ok = value(dpi);
-        } else if (arg == "--start-time") {
-            ok = value(startTime);
-        } else if (arg == "--lang") {
-            ok = value(lang);
-        } else if (arg == "-o" || arg == "--output") {
-            ok = value(output);
-        } else if (arg.rfind("-", 0) == 0 || page) {
-            error = "figure: unexpected argument " + quotedText(args[i]) + " (see tastmod figure --help)";
-            return std::nullopt;
-        } else {
-            page = arg;
-        }
-        if (!ok)
-            return std::nullopt;
+    FigureWords words;
+    switch (readOptions<FigureWords>(figureOptions, figureStyle, args, words, error)) {
+    case OptionsRead::Help:
+        help = true;
+        return std::nullopt;
+    case OptionsRead::Fault:
+        return std::nullopt;
+    case OptionsRead::Done:
+        break;
     }
+    auto& [page, scheme, signals, scale, startTime, output, exercise, panel, dpi, lang, prepared] = words;
+    request.prepared = prepared;
 
     if (!page) {
         error = "figure: which PAGE? " + namesOf(figurePages()) + " or all";
@@ -240,7 +229,7 @@ int runFigureCommand(const std::vector<std::string>& args, TextOutput& out, Text
     std::string error;
     auto request = parseFigureArguments(args, help, error);
     if (help) {
-        out << figureUsageText;
+        out << figureUsageText();
         out.flush();
         if (out)
             return 0;

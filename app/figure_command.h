@@ -17,7 +17,8 @@
 
 namespace tastmod {
 
-extern const char* const figureUsageText;
+// The text of tastmod figure --help.
+std::string figureUsageText();
 
 inline constexpr int maxFigureDpi = 10000;
 

@@ -85,7 +85,7 @@ std::string roffNames(std::vector<std::string> names)
 TEST(PageList, FigureHelpNamesTheRegisteredPages)
 {
     std::string line = "  PAGE                  " + listed(figureNames(), "", "", ", ") + ", or all\n";
-    EXPECT_NE(std::string(figureUsageText).find(line), std::string::npos) << "figure --help wants:\n" << line;
+    EXPECT_NE(figureUsageText().find(line), std::string::npos) << "figure --help wants:\n" << line;
 }
 
 TEST(PageList, SheetHelpNamesTheRegisteredPages)
