@@ -200,7 +200,7 @@ int runTastmod(const std::vector<std::string>& args, TextOutput& out, TextOutput
     switch (cl->mode) {
     case CommandLine::Mode::Help:
         return runWritingCommand("the help text", err, [&] {
-            return written(out << usageText() << '\n' << figureUsageText() << '\n' << sheetUsageText << '\n' << soundUsageText, "the help text", err);
+            return written(out << usageText() << '\n' << figureUsageText() << '\n' << sheetUsageText << '\n' << soundUsageText(), "the help text", err);
         });
     case CommandLine::Mode::Version:
         return runWritingCommand("the version", err, [&] {

@@ -5,6 +5,7 @@
 #include "app/command_options.h"
 #include "app/figure_pages.h"
 #include "app/figure_screen.h"
+#include "app/option_table.h"
 #include "app/sound/sound_render.h"
 #include "app/sound/wav_file.h"
 #include "pages/page_registry.h"
@@ -15,23 +16,6 @@
 #include <unistd.h>
 
 namespace tastmod {
-
-const char* const soundUsageText =
-    "sounds (the signals of a page as a WAV file, keyed as the page keys its carriers):\n"
-    "  tastmod sound PAGE [--signals A,B] [--part NAME] [--slow] [--mapping page|itu]\n"
-    "                     [--framing 8n1|none] [--sample-rate N] [--repeat N]\n"
-    "                     [--start-time HH:MM:SS] -o FILE.wav\n"
-    "  PAGE                  ask, fsk or qpsk\n"
-    "  --signals A,B         the two PCM signals, eight 0 or 1 each (default: random, from the start time)\n"
-    "  --part NAME           one part: ook, ask, dcf77 (ask); forward, forward600, back, line (fsk);\n"
-    "                        qpsk (qpsk). Default: all of the page's parts, on fsk the line\n"
-    "  --slow                10 bits a second, for listening\n"
-    "  --mapping page|itu    the page's V.23 tones (1 = the higher, default) or the ITU-T ones\n"
-    "  --framing 8n1|none    FSK bits as one asynchronous character (default) or bare\n"
-    "  --sample-rate N       samples a second, 8000 to 192000 (default 48000)\n"
-    "  --repeat N            play the parts N times, 1 to 1000\n"
-    "  --start-time T        the program's clock at the start (default: now), fixes random signals\n"
-    "  -o, --output PATH     the WAV file (- for standard output, not a terminal)\n";
 
 sound::Bits soundBits(const std::string& bits)
 {
@@ -73,64 +57,68 @@ bool randomSignals(const SoundRequest& request, sound::Signals& signals, std::st
 
 } // namespace
 
+namespace {
+
+// The sound command's words as given, checked when all are read.
+struct SoundWords {
+    std::optional<std::string> page, signals, part, mapping, framing, rate, repeat, startTime, output;
+    bool slow = false;
+};
+
+using SoundRow = OptionRow<SoundWords>;
+
+constexpr SoundRow soundOptions[] = {
+    {"--help", "-h", OptionTakes::Help, false, nullptr, ""},
+    {"PAGE", "", OptionTakes::Operand, false, keepOption<&SoundWords::page>, "PAGE\task, fsk or qpsk"},
+    {"--signals", "", OptionTakes::Value, false, keepOption<&SoundWords::signals>,
+     "--signals A,B\tthe two PCM signals, eight 0 or 1 each (default: random, from the start time)"},
+    {"--part", "", OptionTakes::Value, false, keepOption<&SoundWords::part>,
+     "--part NAME\tone part: ook, ask, dcf77 (ask); forward, forward600, back, line (fsk);\n"
+     "qpsk (qpsk). Default: all of the page's parts, on fsk the line"},
+    {"--slow", "", OptionTakes::Nothing, false, keepOption<&SoundWords::slow>, "--slow\t10 bits a second, for listening"},
+    {"--mapping", "", OptionTakes::Value, false, keepOption<&SoundWords::mapping>,
+     "--mapping page|itu\tthe page's V.23 tones (1 = the higher, default) or the ITU-T ones"},
+    {"--framing", "", OptionTakes::Value, false, keepOption<&SoundWords::framing>,
+     "--framing 8n1|none\tFSK bits as one asynchronous character (default) or bare"},
+    {"--sample-rate", "", OptionTakes::Value, false, keepOption<&SoundWords::rate>,
+     "--sample-rate N\tsamples a second, 8000 to 192000 (default 48000)"},
+    {"--repeat", "", OptionTakes::Value, false, keepOption<&SoundWords::repeat>,
+     "--repeat N\tplay the parts N times, 1 to 1000"},
+    {"--start-time", "", OptionTakes::Value, false, keepOption<&SoundWords::startTime>,
+     "--start-time T\tthe program's clock at the start (default: now), fixes random signals"},
+    {"--output", "-o", OptionTakes::Value, false, keepOption<&SoundWords::output>,
+     "-o, --output PATH\tthe WAV file (- for standard output, not a terminal)"},
+};
+
+constexpr OptionStyle soundStyle{"sound: ", "tastmod sound --help", "unexpected argument ", false, false};
+
+} // namespace
+
+std::string soundUsageText()
+{
+    return "sounds (the signals of a page as a WAV file, keyed as the page keys its carriers):\n"
+           "  tastmod sound PAGE [--signals A,B] [--part NAME] [--slow] [--mapping page|itu]\n"
+           "                     [--framing 8n1|none] [--sample-rate N] [--repeat N]\n"
+           "                     [--start-time HH:MM:SS] -o FILE.wav\n" +
+           optionHelp<SoundWords>(soundOptions);
+}
+
 std::optional<SoundRequest> parseSoundArguments(const std::vector<std::string>& args, bool& help,
                                                 std::string& error)
 {
     SoundRequest request;
-    std::optional<std::string> page, signals, part, mapping, framing, rate, repeat, startTime, output;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        std::string arg = args[i];
-        std::optional<std::string> inlineValue;
-        if (arg.rfind("--", 0) == 0 && arg.find('=') != std::string::npos) {
-            inlineValue = arg.substr(arg.find('=') + 1);
-            arg = arg.substr(0, arg.find('='));
-        }
-        auto value = [&](std::optional<std::string>& slot) {
-            if (slot) {
-                error = "sound: option " + arg + " given twice";
-                return false;
-            }
-            if (inlineValue) {
-                slot = *inlineValue;
-            } else if (i + 1 < args.size()) {
-                slot = args[++i];
-            } else {
-                error = "sound: option " + arg + " needs a value (see tastmod sound --help)";
-                return false;
-            }
-            return true;
-        };
-        bool ok = true;
-        if (arg == "--help" || arg == "-h") {
-            help = true;
-            return std::nullopt;
-        } else if (arg == "--slow" && !inlineValue) {
-            request.settings.slow = true;
-        } else if (arg == "--signals") {
-            ok = value(signals);
-        } else if (arg == "--part") {
-            ok = value(part);
-        } else if (arg == "--mapping") {
-            ok = value(mapping);
-        } else if (arg == "--framing") {
-            ok = value(framing);
-        } else if (arg == "--sample-rate") {
-            ok = value(rate);
-        } else if (arg == "--repeat") {
-            ok = value(repeat);
-        } else if (arg == "--start-time") {
-            ok = value(startTime);
-        } else if (arg == "-o" || arg == "--output") {
-            ok = value(output);
-        } else if (arg.rfind("-", 0) == 0 || page) {
-            error = "sound: unexpected argument " + quotedText(args[i]) + " (see tastmod sound --help)";
-            return std::nullopt;
-        } else {
-            page = arg;
-        }
-        if (!ok)
-            return std::nullopt;
+    SoundWords words;
+    switch (readOptions<SoundWords>(soundOptions, soundStyle, args, words, error)) {
+    case OptionsRead::Help:
+        help = true;
+        return std::nullopt;
+    case OptionsRead::Fault:
+        return std::nullopt;
+    case OptionsRead::Done:
+        break;
     }
+    auto& [page, signals, part, mapping, framing, rate, repeat, startTime, output, slow] = words;
+    request.settings.slow = slow;
 
     std::string pageNames;
     for (const RegisteredPage& p : pageRegistry)
@@ -221,7 +209,7 @@ int runSoundCommand(const std::vector<std::string>& args, TextOutput& out, TextO
     std::string error;
     auto request = parseSoundArguments(args, help, error);
     if (help) {
-        out << soundUsageText;
+        out << soundUsageText();
         out.flush();
         if (out)
             return 0;

@@ -12,7 +12,8 @@
 
 namespace tastmod {
 
-extern const char* const soundUsageText;
+// The text of tastmod sound --help.
+std::string soundUsageText();
 
 // What one sound command asks for.
 struct SoundRequest {
