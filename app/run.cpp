@@ -3,6 +3,7 @@
 
 #include "app/command_line.h"
 #include "app/figure_command.h"
+#include "app/sheet_options.h"
 #include "app/sheet_program.h"
 #include "app/sound/page_listening.h"
 #include "app/sound/sound_command.h"
@@ -200,7 +201,7 @@ int runTastmod(const std::vector<std::string>& args, TextOutput& out, TextOutput
     switch (cl->mode) {
     case CommandLine::Mode::Help:
         return runWritingCommand("the help text", err, [&] {
-            return written(out << usageText() << '\n' << figureUsageText() << '\n' << sheetUsageText << '\n' << soundUsageText(), "the help text", err);
+            return written(out << usageText() << '\n' << figureUsageText() << '\n' << sheetUsageText() << '\n' << soundUsageText(), "the help text", err);
         });
     case CommandLine::Mode::Version:
         return runWritingCommand("the version", err, [&] {

@@ -10,8 +10,6 @@
 
 namespace tastmod {
 
-extern const char* const sheetUsageText;
-
 // Replaces this process by tastmod-sheet running `args` ("sheet" first); returns (status 1,
 // message on err) only if that fails.
 int startSheetProgram(const std::vector<std::string>& args, TextOutput& err);

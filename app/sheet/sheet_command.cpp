@@ -12,6 +12,7 @@
 #include "app/sheet/sheet_fonts.h"
 #include "app/sheet/sheet_pdf.h"
 #include "app/sheet/sheet_title.h"
+#include "app/sheet_options.h"
 #include "app/sheet_program.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/output_file.h"
@@ -47,70 +48,18 @@ std::vector<FigurePage> sheetPages()
 std::optional<SheetRequest> parseSheetArguments(const std::vector<std::string>& args, bool& help, std::string& error)
 {
     SheetRequest request;
-    std::optional<std::string> pages, exercise, count, scheme, panel, startTime, paper, title, output, imageScale,
-        answers;
-    std::vector<std::string> signals;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        std::string arg = args[i];
-        std::optional<std::string> inlineValue;
-        if (arg.rfind("--", 0) == 0 && arg.find('=') != std::string::npos) {
-            inlineValue = arg.substr(arg.find('=') + 1);
-            arg = arg.substr(0, arg.find('='));
-        }
-        auto take = [&](std::string& slot) {
-            if (inlineValue) {
-                slot = *inlineValue;
-            } else if (i + 1 < args.size()) {
-                slot = args[++i];
-            } else {
-                error = "sheet: option " + arg + " needs a value (see tastmod sheet --help)";
-                return false;
-            }
-            return true;
-        };
-        auto value = [&](std::optional<std::string>& slot) {
-            if (slot) {
-                error = "sheet: option " + arg + " given twice";
-                return false;
-            }
-            slot.emplace();
-            return take(*slot);
-        };
-        bool ok = true;
-        if (arg == "--help" || arg == "-h") {
-            help = true;
-            return std::nullopt;
-        } else if (arg == "--exercise") {
-            ok = value(exercise);
-        } else if (arg == "--count") {
-            ok = value(count);
-        } else if (arg == "--signals") {
-            ok = take(signals.emplace_back());
-        } else if (arg == "--scheme") {
-            ok = value(scheme);
-        } else if (arg == "--panel") {
-            ok = value(panel);
-        } else if (arg == "--start-time") {
-            ok = value(startTime);
-        } else if (arg == "--paper") {
-            ok = value(paper);
-        } else if (arg == "--title") {
-            ok = value(title);
-        } else if (arg == "--image-scale") {
-            ok = value(imageScale);
-        } else if (arg == "--answers") {
-            ok = value(answers);
-        } else if (arg == "-o" || arg == "--output") {
-            ok = value(output);
-        } else if ((arg.rfind("-", 0) == 0 && arg != "-") || pages) {
-            error = "sheet: unexpected argument " + quotedText(args[i]) + " (see tastmod sheet --help)";
-            return std::nullopt;
-        } else {
-            pages = arg;
-        }
-        if (!ok)
-            return std::nullopt;
+    SheetWords words;
+    switch (readSheetWords(args, words, error)) {
+    case OptionsRead::Help:
+        help = true;
+        return std::nullopt;
+    case OptionsRead::Fault:
+        return std::nullopt;
+    case OptionsRead::Done:
+        break;
     }
+    auto& [pages, exercise, count, scheme, panel, startTime, paper, title, output, imageScale, answers, signals] =
+        words;
 
     // The title first: a sheet is never made for a title it cannot print.
     if (title) {
@@ -307,7 +256,7 @@ int runSheetCommand(const std::vector<std::string>& args, TextOutput& out, TextO
     std::string error;
     auto request = parseSheetArguments(args, help, error);
     if (help) {
-        out << sheetUsageText;
+        out << sheetUsageText();
         out.flush();
         return out ? 0 : 1;
     }

@@ -7,7 +7,7 @@
 #include "app/command_line.h"
 #include "app/figure_command.h"
 #include "app/figure_pages.h"
-#include "app/sheet_program.h"
+#include "app/sheet_options.h"
 #include "pages/page_registry.h"
 
 #include <gtest/gtest.h>
@@ -91,7 +91,7 @@ TEST(PageList, FigureHelpNamesTheRegisteredPages)
 TEST(PageList, SheetHelpNamesTheRegisteredPages)
 {
     std::string line = "  PAGES                 " + listed(registeredNames(), "", "", ", ") + ", or several with commas";
-    EXPECT_NE(std::string(sheetUsageText).find(line), std::string::npos) << "sheet --help wants:\n" << line;
+    EXPECT_NE(sheetUsageText().find(line), std::string::npos) << "sheet --help wants:\n" << line;
 }
 
 TEST(PageList, ManPageNamesTheRegisteredPages)
