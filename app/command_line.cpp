@@ -29,11 +29,9 @@ constexpr Row commandOptions[] = {
     {"", "", OptionTakes::HelpText, false, nullptr, "window:"},
     {"--scale", "", OptionTakes::Value, false,
      [](W& w, const std::string& v, std::string& error) {
-         auto n = parseWholeNumber(v, 1, 16);
-         if (!n) {
-             error = "--scale takes a whole number from 1 to 16, not " + quotedText(v);
+         auto n = wholeNumberOption("", "--scale", v, 1, 16, error);
+         if (!n)
              return false;
-         }
          w.cl.scale = *n;
          return w.windowOption = true;
      },
@@ -94,11 +92,9 @@ constexpr Row commandOptions[] = {
      "headless (no window; a virtual clock that starts at --start-time, default 12:00:00):"},
     {"--start-time", "", OptionTakes::Value, false,
      [](W& w, const std::string& v, std::string& error) {
-         auto t = parseStartTime(v);
-         if (!t) {
-             error = "--start-time takes HH:MM:SS, not " + quotedText(v);
+         auto t = startTimeOption("", v, error);
+         if (!t)
              return false;
-         }
          w.cl.startOfDaySeconds = *t;
          return w.headlessOption = true;
      },

@@ -103,15 +103,8 @@ std::optional<FigureRequest> parseFigureArguments(const std::vector<std::string>
 {
     FigureRequest request;
     FigureWords words;
-    switch (readOptions<FigureWords>(figureOptions, figureStyle, args, words, error)) {
-    case OptionsRead::Help:
-        help = true;
+    if (!readCommandOptions<FigureWords>(figureOptions, figureStyle, args, words, help, error))
         return std::nullopt;
-    case OptionsRead::Fault:
-        return std::nullopt;
-    case OptionsRead::Done:
-        break;
-    }
     auto& [page, scheme, signals, scale, startTime, output, exercise, panel, dpi, lang, prepared] = words;
     request.prepared = prepared;
 
@@ -139,14 +132,8 @@ std::optional<FigureRequest> parseFigureArguments(const std::vector<std::string>
         error = "figure: no scheme " + quotedText(schemeName) + "; the schemes are " + namesOf(colourSchemes) + " and all";
         return std::nullopt;
     }
-    if (signals) {
-        request.signals = parseFigureSignals(*signals);
-        if (!request.signals) {
-            error = "figure: --signals takes two groups of eight 0 or 1, as 10110010,01101100, not " +
-                    quotedText(*signals);
-            return std::nullopt;
-        }
-    }
+    if (signals && !(request.signals = signalsOption("figure: ", *signals, error)))
+        return std::nullopt;
     if (exercise) {
         request.exercise = findByName(figureExercises, *exercise);
         if (!request.exercise) {
@@ -171,29 +158,22 @@ std::optional<FigureRequest> parseFigureArguments(const std::vector<std::string>
         return std::nullopt;
     }
     if (dpi) {
-        auto n = parseWholeNumber(*dpi, 1, maxFigureDpi);
-        if (!n) {
-            error = "figure: --dpi takes a whole number from 1 to " + std::to_string(maxFigureDpi) + ", not " +
-                    quotedText(*dpi);
+        auto n = wholeNumberOption("figure: ", "--dpi", *dpi, 1, maxFigureDpi, error);
+        if (!n)
             return std::nullopt;
-        }
         request.dpi = *n;
     }
     if (scale) {
-        auto k = parseWholeNumber(*scale, 1, 8);
-        if (!k) {
-            error = "figure: --scale takes a whole number from 1 to 8, not " + quotedText(*scale);
+        auto k = wholeNumberOption("figure: ", "--scale", *scale, 1, 8, error);
+        if (!k)
             return std::nullopt;
-        }
         request.scale = *k;
     }
     request.startOfDaySeconds = secondsSinceMidnightNow();
     if (startTime) {
-        auto t = parseStartTime(*startTime);
-        if (!t) {
-            error = "figure: --start-time takes HH:MM:SS, not " + quotedText(*startTime);
+        auto t = startTimeOption("figure: ", *startTime, error);
+        if (!t)
             return std::nullopt;
-        }
         request.startOfDaySeconds = *t;
     }
     if (lang) {

@@ -161,4 +161,15 @@ OptionsRead readOptions(std::span<const OptionRow<Into>> rows, const OptionStyle
     return OptionsRead::Done;
 }
 
+// readOptions for a command with a --help of its own: true when all are read; false with `help`
+// set for --help, or with `error` set for a fault.
+template <typename Into>
+bool readCommandOptions(std::span<const OptionRow<Into>> rows, const OptionStyle& style,
+                        const std::vector<std::string>& args, Into& into, bool& help, std::string& error)
+{
+    OptionsRead read = readOptions(rows, style, args, into, error);
+    help = read == OptionsRead::Help;
+    return read == OptionsRead::Done;
+}
+
 } // namespace tastmod

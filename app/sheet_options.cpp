@@ -41,9 +41,9 @@ constexpr OptionStyle sheetStyle{"sheet: ", "tastmod sheet --help", "unexpected 
 
 } // namespace
 
-OptionsRead readSheetWords(const std::vector<std::string>& args, SheetWords& words, std::string& error)
+bool readSheetWords(const std::vector<std::string>& args, SheetWords& words, bool& help, std::string& error)
 {
-    return readOptions<SheetWords>(sheetOptions, sheetStyle, args, words, error);
+    return readCommandOptions<SheetWords>(sheetOptions, sheetStyle, args, words, help, error);
 }
 
 std::string sheetUsageText()

@@ -17,8 +17,8 @@ struct SheetWords {
     std::vector<std::string> signals;
 };
 
-// Reads the sheet command's arguments (those after "sheet") into `words`.
-OptionsRead readSheetWords(const std::vector<std::string>& args, SheetWords& words, std::string& error);
+// Reads the sheet command's arguments (those after "sheet") into `words`, as readCommandOptions.
+bool readSheetWords(const std::vector<std::string>& args, SheetWords& words, bool& help, std::string& error);
 
 // The text of tastmod sheet --help.
 std::string sheetUsageText();

@@ -49,15 +49,8 @@ std::optional<SheetRequest> parseSheetArguments(const std::vector<std::string>& 
 {
     SheetRequest request;
     SheetWords words;
-    switch (readSheetWords(args, words, error)) {
-    case OptionsRead::Help:
-        help = true;
+    if (!readSheetWords(args, words, help, error))
         return std::nullopt;
-    case OptionsRead::Fault:
-        return std::nullopt;
-    case OptionsRead::Done:
-        break;
-    }
     auto& [pages, exercise, count, scheme, panel, startTime, paper, title, output, imageScale, answers, signals] =
         words;
 
@@ -112,20 +105,15 @@ std::optional<SheetRequest> parseSheetArguments(const std::vector<std::string>& 
         return std::nullopt;
     }
     if (count) {
-        auto n = parseWholeNumber(*count, 1, mostExercises);
-        if (!n) {
-            error = "sheet: --count takes a whole number from 1 to " + std::to_string(mostExercises) + ", not " +
-                    quotedText(*count);
+        auto n = wholeNumberOption("sheet: ", "--count", *count, 1, mostExercises, error);
+        if (!n)
             return std::nullopt;
-        }
         request.count = *n;
     }
     for (const std::string& text : signals) {
-        auto parsed = parseFigureSignals(text);
-        if (!parsed) {
-            error = "sheet: --signals takes two groups of eight 0 or 1, as 10110010,01101100, not " + quotedText(text);
+        auto parsed = signalsOption("sheet: ", text, error);
+        if (!parsed)
             return std::nullopt;
-        }
         request.signals.push_back(*parsed);
     }
     if (!signals.empty()) {
@@ -142,11 +130,9 @@ std::optional<SheetRequest> parseSheetArguments(const std::vector<std::string>& 
     }
     request.startOfDaySeconds = secondsSinceMidnightNow();
     if (startTime) {
-        auto t = parseStartTime(*startTime);
-        if (!t) {
-            error = "sheet: --start-time takes HH:MM:SS, not " + quotedText(*startTime);
+        auto t = startTimeOption("sheet: ", *startTime, error);
+        if (!t)
             return std::nullopt;
-        }
         request.startOfDaySeconds = *t;
     }
     std::size_t total = request.pages.size() * static_cast<std::size_t>(request.count);
@@ -157,12 +143,9 @@ std::optional<SheetRequest> parseSheetArguments(const std::vector<std::string>& 
         return std::nullopt;
     }
     if (imageScale) {
-        auto k = parseWholeNumber(*imageScale, 1, mostImageScale);
-        if (!k) {
-            error = "sheet: --image-scale takes a whole number from 1 to " + std::to_string(mostImageScale) +
-                    ", not " + quotedText(*imageScale);
+        auto k = wholeNumberOption("sheet: ", "--image-scale", *imageScale, 1, mostImageScale, error);
+        if (!k)
             return std::nullopt;
-        }
         request.imageScale = *k;
     }
     if (!output || output->empty()) {

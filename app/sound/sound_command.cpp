@@ -108,15 +108,8 @@ std::optional<SoundRequest> parseSoundArguments(const std::vector<std::string>& 
 {
     SoundRequest request;
     SoundWords words;
-    switch (readOptions<SoundWords>(soundOptions, soundStyle, args, words, error)) {
-    case OptionsRead::Help:
-        help = true;
+    if (!readCommandOptions<SoundWords>(soundOptions, soundStyle, args, words, help, error))
         return std::nullopt;
-    case OptionsRead::Fault:
-        return std::nullopt;
-    case OptionsRead::Done:
-        break;
-    }
     auto& [page, signals, part, mapping, framing, rate, repeat, startTime, output, slow] = words;
     request.settings.slow = slow;
 
@@ -144,12 +137,9 @@ std::optional<SoundRequest> parseSoundArguments(const std::vector<std::string>& 
         request.parts = sound::defaultParts(*page);
     }
     if (signals) {
-        auto bits = parseFigureSignals(*signals);
-        if (!bits) {
-            error = "sound: --signals takes two groups of eight 0 or 1, as 10110010,01101100, not " +
-                    quotedText(*signals);
+        auto bits = signalsOption("sound: ", *signals, error);
+        if (!bits)
             return std::nullopt;
-        }
         request.signals = sound::Signals{soundBits(bits->a), soundBits(bits->b)};
     }
     if (mapping) {
@@ -169,30 +159,23 @@ std::optional<SoundRequest> parseSoundArguments(const std::vector<std::string>& 
         request.settings.framing = f->framing;
     }
     if (rate) {
-        auto n = parseWholeNumber(*rate, sound::leastSampleRate, sound::mostSampleRate);
-        if (!n) {
-            error = "sound: --sample-rate takes a whole number from " + std::to_string(sound::leastSampleRate) +
-                    " to " + std::to_string(sound::mostSampleRate) + ", not " + quotedText(*rate);
+        auto n = wholeNumberOption("sound: ", "--sample-rate", *rate, sound::leastSampleRate, sound::mostSampleRate,
+                                   error);
+        if (!n)
             return std::nullopt;
-        }
         request.settings.sampleRate = *n;
     }
     if (repeat) {
-        auto n = parseWholeNumber(*repeat, 1, sound::mostRepeats);
-        if (!n) {
-            error = "sound: --repeat takes a whole number from 1 to " + std::to_string(sound::mostRepeats) +
-                    ", not " + quotedText(*repeat);
+        auto n = wholeNumberOption("sound: ", "--repeat", *repeat, 1, sound::mostRepeats, error);
+        if (!n)
             return std::nullopt;
-        }
         request.repeat = *n;
     }
     request.startOfDaySeconds = secondsSinceMidnightNow();
     if (startTime) {
-        auto t = parseStartTime(*startTime);
-        if (!t) {
-            error = "sound: --start-time takes HH:MM:SS, not " + quotedText(*startTime);
+        auto t = startTimeOption("sound: ", *startTime, error);
+        if (!t)
             return std::nullopt;
-        }
         request.startOfDaySeconds = *t;
     }
     if (!output || output->empty()) {
