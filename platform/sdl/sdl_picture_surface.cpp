@@ -52,28 +52,39 @@ void SurfacePicture::markOutputRows(int first, int end)
 
 void SurfacePicture::show(const ArgbPicture& picture, int first, int end, bool send)
 {
-    // Output rows to the picture's own rows, clipped to the surface.
-    first = std::max(first, std::max(where_.y, 0));
-    end = std::min(end, std::min(where_.y + where_.height, height_));
+    // Whole rows of the surface: the picture's part made anew, the bars beside, above and below
+    // it black again (something drawn over the picture may have reached them).
+    first = std::max(first, 0);
+    end = std::min(end, height_);
     if (first >= end)
         return;
-    const int left = std::max(where_.x, 0), right = std::min(where_.x + where_.width, width_);
-    if (left >= right)
-        return;
+    const int top = std::clamp(where_.y, first, end), bottom = std::clamp(where_.y + where_.height, top, end);
+    const int left = std::clamp(where_.x, 0, width_), right = std::clamp(where_.x + where_.width, left, width_);
     const bool locked = SDL_MUSTLOCK(surface_) && SDL_LockSurface(surface_) == 0;
     auto* pixels = static_cast<std::uint8_t*>(surface_->pixels);
     const int pitch = surface_->pitch;
-    const std::size_t bytes = static_cast<std::size_t>(right - left) * 4;
-    sharp_.fill(picture, first - where_.y, end - where_.y, [&](const std::uint8_t* argb, int band, int count) {
-        for (int r = 0; r < count; ++r) {
-            const std::uint8_t* from = argb + (static_cast<std::size_t>(r) * where_.width + (left - where_.x)) * 4;
-            std::memcpy(pixels + static_cast<std::ptrdiff_t>(where_.y + band + r) * pitch + left * 4, from, bytes);
-        }
-    });
+    auto row = [&](int y) { return pixels + static_cast<std::ptrdiff_t>(y) * pitch; };
+    const std::uint32_t black = SDL_MapRGB(surface_->format, 0, 0, 0);
+    auto blacken = [&](int y, int from, int to) { std::fill_n(reinterpret_cast<std::uint32_t*>(row(y)) + from, to - from, black); };
+    for (int y = first; y < top; ++y)
+        blacken(y, 0, width_);
+    for (int y = bottom; y < end; ++y)
+        blacken(y, 0, width_);
+    if (top < bottom && left < right) {
+        const std::size_t bytes = static_cast<std::size_t>(right - left) * 4;
+        sharp_.fill(picture, top - where_.y, bottom - where_.y, [&](const std::uint8_t* argb, int band, int count) {
+            for (int r = 0; r < count; ++r) {
+                const int y = where_.y + band + r;
+                blacken(y, 0, left);
+                std::memcpy(row(y) + left * 4, argb + (static_cast<std::size_t>(r) * where_.width + (left - where_.x)) * 4, bytes);
+                blacken(y, right, width_);
+            }
+        });
+    }
     if (locked)
         SDL_UnlockSurface(surface_);
     if (send) {
-        const SDL_Rect rect{left, first, right - left, end - first};
+        const SDL_Rect rect{0, first, width_, end - first};
         SDL_UpdateWindowSurfaceRects(window_, &rect, 1);
     }
 }
@@ -83,10 +94,9 @@ void SurfacePicture::redraw(const ArgbPicture& picture, Scaling scaling)
     layOut(scaling);
     if (!surface_)
         return;
-    SDL_FillRect(surface_, nullptr, SDL_MapRGB(surface_->format, 0, 0, 0));
     markedFirst_ = markedEnd_ = 0;
     show(picture, 0, height_, false);
-    SDL_UpdateWindowSurface(window_);   // the black bars as well
+    SDL_UpdateWindowSurface(window_);
 }
 
 void SurfacePicture::present(const ArgbPicture& picture, ArgbPicture::Rows rows, Scaling scaling)

@@ -25,9 +25,9 @@ public:
     void present(const ArgbPicture& picture, ArgbPicture::Rows rows, Scaling scaling);
     // Shows everything anew: the window was resized, uncovered or shown.
     void redraw(const ArgbPicture& picture, Scaling scaling);
-    // Output rows [first, end) of the window count as changed: the next present() makes them anew
-    // from the picture. For what is drawn over the picture (a notice): its rows when it comes and
-    // when it goes.
+    // Output rows [first, end) of the window count as changed: the next present() makes them anew,
+    // the picture and the black bars beside it. For what is drawn over the picture (a notice): its
+    // rows when it comes and when it goes.
     void markOutputRows(int first, int end);
 
     // The window's surface and where the picture lies in it, as of the last showing.
