@@ -16,6 +16,7 @@
 #include "platform/sdl/sdl_display.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/sdl_picture.h"
+#include "platform/sdl/sdl_picture_surface.h"
 #include "platform/sdl/window_pace.h"
 #include "platform/sdl/sdl_scaler.h"
 #include "platform/sdl/window_listening.h"
@@ -26,6 +27,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <ctime>
 
 namespace tastmod {
@@ -92,6 +94,9 @@ private:
     double startOfDay_ = 0;
     double lastPump_ = -1;
     SDL_Window* window_ = nullptr;
+    // Without a GPU the picture is drawn on the window's surface, only where it changed; else a
+    // renderer scales it.
+    std::unique_ptr<SurfacePicture> surface_;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SharpScaler> scaler_;
     Scaling scaling_ = Scaling::Sharp;
@@ -137,11 +142,20 @@ bool WindowBackend::open(const WindowOptions& options, std::string& error, std::
     windowedHeight_ = Screen::height * scale;
     window_ = SDL_CreateWindow("Tastmod", SDL_WINDOWPOS_CENTERED_DISPLAY(0), SDL_WINDOWPOS_CENTERED_DISPLAY(0),
                                windowedWidth_, windowedHeight_, flags);
-    if (window_)
-        renderer_ = createRenderer(window_);
+    if (window_) {
+        renderer_ = createGpuRenderer(window_);
+        // SDL_RENDER_DRIVER, when set, names the renderer to show the picture with.
+        if (!renderer_ && !std::getenv("SDL_RENDER_DRIVER")) {
+            surface_ = std::make_unique<SurfacePicture>(window_);
+            if (!surface_->usable())
+                surface_.reset();
+        }
+        if (!renderer_ && !surface_)
+            renderer_ = createRenderer(window_);
+    }
     if (renderer_)
         scaler_ = std::make_unique<SharpScaler>(renderer_);
-    if (!window_ || !renderer_ || !scaler_->create(picture_)) {
+    if (!window_ || (!surface_ && (!renderer_ || !scaler_->create(picture_)))) {
         error = std::string("tastmod: cannot open a window: ") + SDL_GetError();
         return false;
     }
@@ -164,6 +178,7 @@ bool WindowBackend::open(const WindowOptions& options, std::string& error, std::
 WindowBackend::~WindowBackend()
 {
     tones_.reset();
+    surface_.reset();
     scaler_.reset();
     if (renderer_)
         SDL_DestroyRenderer(renderer_);
@@ -179,6 +194,10 @@ void WindowBackend::present(const Screen& screen)
     // A screen that did not change is not drawn again: the window keeps its picture until an
     // event says it is lost or has a new size.
     const auto rows = picture_.update(screen);
+    if (surface_) {
+        surface_->present(picture_, rows, scaling_);
+        return;
+    }
     if (rows.count == 0)
         return;
     scaler_->upload(picture_, rows);
@@ -189,6 +208,10 @@ void WindowBackend::redraw()
 {
     // Laid out from the renderer's output: the window's drawable, in pixels (more than the
     // window's size on a display scaled for high density).
+    if (surface_) {
+        surface_->redraw(picture_, scaling_);
+        return;
+    }
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0)
         SDL_GetWindowSize(window_, &w, &h);
@@ -240,11 +263,13 @@ bool WindowBackend::handle(const SDL_Event& event, KeySink& sink)
         }
         return false;
     case SDL_RENDER_TARGETS_RESET:
-        scaler_->targetsLost();
+        if (scaler_)
+            scaler_->targetsLost();
         redraw();
         return false;
     case SDL_RENDER_DEVICE_RESET:
-        scaler_->create(picture_);
+        if (scaler_)
+            scaler_->create(picture_);
         redraw();
         return false;
     case SDL_KEYDOWN: {

@@ -4,7 +4,7 @@
 // square-wave tones through WebAudio, waits that yield to the browser. Built with Emscripten
 // (-sASYNCIFY); nothing outside platform/web/ includes Emscripten's headers.
 #include "platform/backend.h"
-#include "platform/web/sharp_picture.h"
+#include "platform/sharp_picture.h"
 #include "platform/web/web_picture.h"
 
 #include <deque>
