@@ -8,6 +8,7 @@
 // hidden tab's timers to one a second, so the program then runs slowly).
 #include "platform/web/web_backend.h"
 
+#include "platform/picture_fit.h"
 #include "platform/platform.h"
 #include "platform/screen.h"
 #include "platform/web/web_keys.h"
@@ -34,11 +35,11 @@ constexpr double longestBusyMs = 200;
 EM_JS(void, pageSleep, (int ms), {
     Asyncify.handleSleep(function (wakeUp) {
         const timer = setTimeout(function () {
-            Module.tastmodWake = null;
+            Module.tastmod.wake = null;
             wakeUp();
         }, ms);
-        Module.tastmodWake = function () {
-            Module.tastmodWake = null;
+        Module.tastmod.wake = function () {
+            Module.tastmod.wake = null;
             clearTimeout(timer);
             Promise.resolve().then(wakeUp);
         };
@@ -46,8 +47,8 @@ EM_JS(void, pageSleep, (int ms), {
 });
 
 EM_JS(void, pageWake, (), {
-    if (Module.tastmodWake)
-        Module.tastmodWake();
+    if (Module.tastmod.wake)
+        Module.tastmod.wake();
 });
 
 EM_JS(double, pageSecondsSinceMidnight, (), {
@@ -57,49 +58,54 @@ EM_JS(double, pageSecondsSinceMidnight, (), {
 
 // Rows [first, first + count) of the picture onto the canvas, 640 pixels wide; the page, which
 // shows that canvas scaled, hears which rows changed. The page may give the program another
-// canvas (Module.canvas) and have the whole picture shown there again (tastmodShowAgain).
+// canvas (Module.canvas) and have the whole picture shown there again (tastmod.showAgain).
 EM_JS(void, pageShowRows, (const std::uint8_t* rgba, int first, int count), {
     const bytes = new Uint8ClampedArray(HEAPU8.buffer, rgba, count * 640 * 4);
     Module.canvas.getContext('2d').putImageData(new ImageData(bytes, 640, count), 0, first);
-    if (Module.tastmodPresent)
-        Module.tastmodPresent(first, count);
+    if (Module.tastmod.present)
+        Module.tastmod.present(first, count);
 });
 
-// The page enlarges the picture through the program (tastmodEnlarge below) while it runs; the
+// The page enlarges the picture through the program (tastmod.enlarge below) while it runs; the
 // rows come back band by band, each as an ImageData for the page's canvas.
+// The picture's fit (picture_fit.h) stays offered after the end, for the page's own drawing then.
 EM_JS(void, pageOfferEnlarging, (void* backend), {
-    Module.tastmodEnlarge = function (width, height, first, count) {
+    Module.tastmod.enlarge = function (width, height, first, count) {
         _tastmodEnlarge(backend, width, height, first, count);
     };
-    Module.tastmodShowAgain = function () {
+    Module.tastmod.showAgain = function () {
         _tastmodShowAgain(backend);
+    };
+    Module.tastmod.fit = function (width, height) {
+        const w = _tastmodFitWidth(width, height), h = _tastmodFitHeight(width, height);
+        return { width: w, height: h, factor: _tastmodSharpFactor(w, h), whole: _tastmodWholeFactor(w, h) !== 0 };
     };
 });
 
 EM_JS(void, pageWithdrawEnlarging, (), {
-    Module.tastmodEnlarge = null;
-    Module.tastmodShowAgain = null;
+    Module.tastmod.enlarge = null;
+    Module.tastmod.showAgain = null;
 });
 
 EM_JS(void, pageShowEnlarged, (const std::uint8_t* rgba, int width, int first, int count), {
     const bytes = new Uint8ClampedArray(HEAPU8.buffer, rgba, count * width * 4);
-    Module.tastmodShowEnlarged(new ImageData(bytes, width, count), first);
+    Module.tastmod.showEnlarged(new ImageData(bytes, width, count), first);
 });
 
 // The first key press makes the audio context (browsers start sound only after a gesture); it
 // rests a second later unless a tone comes.
 EM_JS(void, pageAllowSound, (), {
-    if (Module.tastmodAudio !== undefined)
+    if (Module.tastmod.audio !== undefined)
         return;
     try {
-        Module.tastmodAudio = new (window.AudioContext || window.webkitAudioContext)();
+        Module.tastmod.audio = new (window.AudioContext || window.webkitAudioContext)();
     } catch (e) {
-        Module.tastmodAudio = null;
+        Module.tastmod.audio = null;
         return;
     }
-    Module.tastmodAudio.resume();
-    Module.tastmodAudioRest = setTimeout(function () {
-        Module.tastmodAudio.suspend();
+    Module.tastmod.audio.resume();
+    Module.tastmod.audioRest = setTimeout(function () {
+        Module.tastmod.audio.suspend();
     }, 1000);
 });
 
@@ -109,19 +115,19 @@ EM_JS(void, pageAllowSound, (), {
 // last tone the context is suspended, since a running one costs CPU even in silence; its clock
 // stands still meanwhile, so the next tone sets the offset anew.
 EM_JS(void, pagePlayTone, (double start, double now, double seconds, int hz), {
-    const audio = Module.tastmodAudio;
-    if (!audio || audio.state === 'closed' || Module.tastmodMuted)
+    const audio = Module.tastmod.audio;
+    if (!audio || audio.state === 'closed' || Module.tastmod.muted)
         return;
-    if (audio.state === 'suspended' && !Module.tastmodAudioWaking) {
-        Module.tastmodAudioWaking = audio.resume().then(function () {
-            Module.tastmodAudioWaking = null;
+    if (audio.state === 'suspended' && !Module.tastmod.audioWaking) {
+        Module.tastmod.audioWaking = audio.resume().then(function () {
+            Module.tastmod.audioWaking = null;
         });
-        Module.tastmodAudioOffset = NaN;
+        Module.tastmod.audioOffset = NaN;
     }
-    let at = start + Module.tastmodAudioOffset;
+    let at = start + Module.tastmod.audioOffset;
     if (!(at >= audio.currentTime)) {
-        Module.tastmodAudioOffset = audio.currentTime + 0.02 - Math.min(start, now);
-        at = start + Module.tastmodAudioOffset;
+        Module.tastmod.audioOffset = audio.currentTime + 0.02 - Math.min(start, now);
+        at = start + Module.tastmod.audioOffset;
     }
     const tone = audio.createOscillator();
     const gain = audio.createGain();
@@ -131,18 +137,15 @@ EM_JS(void, pagePlayTone, (double start, double now, double seconds, int hz), {
     tone.connect(gain).connect(audio.destination);
     tone.start(at);
     tone.stop(at + seconds);
-    clearTimeout(Module.tastmodAudioRest);
-    Module.tastmodAudioRest = setTimeout(function () {
+    clearTimeout(Module.tastmod.audioRest);
+    Module.tastmod.audioRest = setTimeout(function () {
         audio.suspend();
     }, (at + seconds - audio.currentTime + 1) * 1000);
 });
 
 EM_JS(void, pageProgramEnded, (), {
-    const hint = document.getElementById('keys');
-    if (hint) {
-        hint.textContent = 'Tastmod ist beendet. Neu starten: die Seite neu laden (F5).';
-        hint.classList.add('ended');
-    }
+    if (Module.tastmod.ended)
+        Module.tastmod.ended();
 });
 // clang-format on
 
@@ -169,6 +172,7 @@ WebBackend::WebBackend() : startCount_(emscripten_get_now()), startOfDay_(pageSe
     lastYield_ = startCount_;
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, true, &onKeyDown);
     pageOfferEnlarging(this);
+    offerPacesToPage();
 }
 
 WebBackend::~WebBackend()
@@ -191,8 +195,7 @@ void WebBackend::sleepMs(int ms)
 bool WebBackend::deliver(KeySink& sink)
 {
     // The page's pace control may have been changed meanwhile.
-    if (auto chosen = paceChosenInPage(paceGeneration_))
-        pace() = *chosen;
+    takePaceFromPage(paceGeneration_, pace());
     const bool any = !arrived_.empty();
     while (!arrived_.empty()) {
         const KeyPress key = arrived_.front();
@@ -286,4 +289,26 @@ extern "C" EMSCRIPTEN_KEEPALIVE void tastmodEnlarge(tastmod::WebBackend* backend
                                                     int count)
 {
     backend->showEnlarged(width, height, first, count);
+}
+
+// The picture's fit in a room of device pixels, and the factor of a picture of a size: the page
+// asks these for its canvas.
+extern "C" EMSCRIPTEN_KEEPALIVE int tastmodFitWidth(int roomWidth, int roomHeight)
+{
+    return tastmod::fourToThreeFit(roomWidth, roomHeight).width;
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE int tastmodFitHeight(int roomWidth, int roomHeight)
+{
+    return tastmod::fourToThreeFit(roomWidth, roomHeight).height;
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE int tastmodSharpFactor(int width, int height)
+{
+    return tastmod::sharpFactor({0, 0, width, height});
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE int tastmodWholeFactor(int width, int height)
+{
+    return tastmod::wholeFactor({0, 0, width, height}) ? 1 : 0;
 }
