@@ -46,8 +46,11 @@ void Shell::colourMenu()
     sys.locateText(27, 73);
     sys.printText(key);
     for (const SchemeEntry& choice : colourSchemes)
-        if (key == choice.key)
+        if (key == choice.key) {
             s.scheme = choice.roles;
+            if (s.schemeChosen)
+                s.schemeChosen(choice);
+        }
     layout::fill(sys, layout::lowerBox, s.colour(colBackground));
     goToMenu();
 }

@@ -10,7 +10,7 @@ void Shell::startUp()
 {
     fillNoteTable();
     s.pi = 3.1415927f;
-    s.scheme = startScheme.roles;
+    s.scheme = s.firstScheme->roles;
     sys.kitInit();
     sys.kitDefineFont(31, kitFont31());
     sys.kitDefineFont(32, kitFont32());

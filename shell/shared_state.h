@@ -11,6 +11,7 @@
 #include "shell/colour_schemes.h"
 
 #include <array>
+#include <functional>
 #include <span>
 #include <string_view>
 
@@ -75,6 +76,8 @@ struct SharedState : BitRowCursor, OscillogramState {
     PcmSignal pcmB{};
     PcmSignal pcmC{};      // the ASK page's third signal, made by the framework's row C
     PictureParts pictureParts;   // set before the start; the whole picture unless an exercise
+    const SchemeEntry* firstScheme = &startScheme;   // the scheme the run starts in; set before the start
+    std::function<void(const SchemeEntry&)> schemeChosen;   // hears each choice of the colour menu
 
     // The colour a role holds now.
     int colour(ColourRole role) const { return scheme[role]; }

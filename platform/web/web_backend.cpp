@@ -18,6 +18,7 @@
 #include <emscripten/html5.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace tastmod {
@@ -85,6 +86,21 @@ EM_JS(void, pageOfferEnlarging, (void* backend), {
 EM_JS(void, pageWithdrawEnlarging, (), {
     Module.tastmod.enlarge = null;
     Module.tastmod.showAgain = null;
+    Module.tastmod.savePicture = null;
+});
+
+EM_JS(void, pageOfferSaving, (void* backend), {
+    Module.tastmod.savePicture = function () {
+        _tastmodSavePicture(backend);
+    };
+});
+
+// The screen's 640 x 480 colour numbers and its 16 palette entries (r, g, b) for the page's
+// picture file, which the page writes (page/picture_file.mjs).
+EM_JS(void, pageSavePicture, (const std::uint8_t* pixels, const std::uint8_t* palette, int scale, int pixelsPerMetre), {
+    if (Module.tastmod.pictureToSave)
+        Module.tastmod.pictureToSave({ pixels: HEAPU8.slice(pixels, pixels + 640 * 480), palette: HEAPU8.slice(palette, palette + 48),
+                                       width: 640, height: 480, scale: scale, pixelsPerMetre: pixelsPerMetre });
 });
 
 EM_JS(void, pageShowEnlarged, (const std::uint8_t* rgba, int width, int first, int count), {
@@ -239,6 +255,7 @@ void WebBackend::idle(KeySink& sink)
 
 void WebBackend::present(const Screen& screen)
 {
+    shown_ = &screen;
     const auto rows = picture_.update(screen);
     if (rows.count > 0) {
         pictureMade_ = true;
@@ -263,6 +280,27 @@ void WebBackend::showEnlarged(int width, int height, int first, int count)
     });
 }
 
+void WebBackend::offerSaving(int scale, int pixelsPerMetre)
+{
+    savedScale_ = scale;
+    savedPixelsPerMetre_ = pixelsPerMetre;
+    pageOfferSaving(this);
+}
+
+void WebBackend::savePicture()
+{
+    if (!shown_ || savedScale_ < 1)
+        return;
+    std::array<std::uint8_t, 48> palette{};
+    const std::array<Rgb, 16> shownPalette = shown_->palette();
+    for (std::size_t i = 0; i < 16; ++i) {
+        palette[i * 3] = shownPalette[i].r;
+        palette[i * 3 + 1] = shownPalette[i].g;
+        palette[i * 3 + 2] = shownPalette[i].b;
+    }
+    pageSavePicture(shown_->pixels().data(), palette.data(), savedScale_, savedPixelsPerMetre_);
+}
+
 void WebBackend::playTone(double start, int hz, int ticks)
 {
     // Rests (frequencies nobody hears) keep their time in the tone queue and sound nothing.
@@ -279,6 +317,11 @@ void WebBackend::programEnded(const Screen& closing)
 }
 
 } // namespace tastmod
+
+extern "C" EMSCRIPTEN_KEEPALIVE void tastmodSavePicture(tastmod::WebBackend* backend)
+{
+    backend->savePicture();
+}
 
 extern "C" EMSCRIPTEN_KEEPALIVE void tastmodShowAgain(tastmod::WebBackend* backend)
 {

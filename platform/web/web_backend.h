@@ -41,6 +41,10 @@ public:
     void showEnlarged(int width, int height, int first, int count);
     // For the page: the whole picture once more, onto the canvas the page has given it now.
     void showAgain();
+    // The page may save the screen shown as a PNG file, each pixel a scale x scale block, stating
+    // `pixelsPerMetre`; savePicture hands it the screen's colour numbers and palette for that.
+    void offerSaving(int scale, int pixelsPerMetre);
+    void savePicture();
 
 private:
     bool deliver(KeySink& sink);   // true when a key went to the sink
@@ -53,6 +57,9 @@ private:
     std::deque<KeyPress> arrived_;
     RgbaPicture picture_;
     bool pictureMade_ = false;    // picture_ holds the screen
+    const Screen* shown_ = nullptr;   // the screen presented last
+    int savedScale_ = 0;          // 0: the page does not save
+    int savedPixelsPerMetre_ = 0;
     SharpPicture enlarged_;
 };
 

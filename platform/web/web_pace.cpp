@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/web/web_pace.h"
 
+#include "platform/web/web_page_values.h"
+
 #include <emscripten.h>
 
 #include <string>
@@ -8,22 +10,9 @@
 namespace tastmod {
 namespace {
 
-// A pace's text is never longer than this; a longer one is refused unread.
-constexpr int longestText = 64;
-
 // clang-format off
 EM_JS(int, pagePaceGeneration, (), {
     return Module.tastmod.paceGeneration | 0;
-});
-
-EM_JS(int, pagePaceLength, (), {
-    return String(Module.tastmod.pace || "").length;
-});
-
-// The pace's text a character (UTF-16 unit) at a time: no strings cross over, so nothing is
-// allocated.
-EM_JS(int, pagePaceCharacter, (int i), {
-    return String(Module.tastmod.pace || "").charCodeAt(i);
 });
 
 EM_JS(void, pageTookPace, (int accepted, const char* name, const char* label), {
@@ -41,23 +30,6 @@ EM_JS(void, pageOfferPaces, (const char* table), {
 });
 // clang-format on
 
-// The page's text as it is, or nothing when it cannot be a pace's (too long, or a character
-// outside ASCII or a NUL, which the reader would not see in a C string).
-std::optional<std::string> pageText()
-{
-    const int length = pagePaceLength();
-    if (length > longestText)
-        return std::nullopt;
-    std::string text;
-    for (int i = 0; i < length; ++i) {
-        const int c = pagePaceCharacter(i);
-        if (c <= 0 || c > 127)
-            return std::nullopt;
-        text += static_cast<char>(c);
-    }
-    return text;
-}
-
 } // namespace
 
 void offerPacesToPage()
@@ -74,7 +46,7 @@ void takePaceFromPage(int& generation, Pace& pace)
     if (now == generation)
         return;
     generation = now;
-    const std::optional<std::string> text = pageText();
+    const std::optional<std::string> text = pageValue("pace");
     // Nothing asked for keeps the pace.
     std::optional<Pace> chosen = text && text->empty() ? std::optional<Pace>(pace) : std::nullopt;
     if (text && !text->empty())

@@ -22,6 +22,16 @@ export function makeInterface() {
         paceTaken: null,
         // (paces): the program's pace table, [{ name, label }], in the order of the window's key.
         offerPaces: null,
+        // The colour scheme asked for by its name (the address or the settings), read at the
+        // start; (accepted, name): the verdict; (true, name): a choice of the colour menu.
+        scheme: '',
+        schemeTaken: null,
+        schemeChosen: null,
+        // The language asked for, for the editions in other languages.
+        lang: '',
+        // ({ pixels, palette, width, height, scale, pixelsPerMetre }): the screen to save as a
+        // file, handed over after savePicture.
+        pictureToSave: null,
         // (): the program has ended and its closing screen is shown.
         ended: null,
 
@@ -35,6 +45,8 @@ export function makeInterface() {
         // { width, height, factor, whole }: the largest 4:3 rectangle, the whole factor at or
         // just above its size, and whether it is exactly that factor. Stays after the end.
         fit: null,
+        // (): hands the screen shown to pictureToSave. Null when it has ended.
+        savePicture: null,
         // The program's own: its wake-up call while it sleeps, and its sound.
         wake: null,
         audio: undefined,

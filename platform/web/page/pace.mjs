@@ -7,13 +7,7 @@
 // table, offered when it starts. A choice made here is remembered and, when the address names a
 // pace, written into the address, so reloading the page keeps it.
 
-// The pace asked for at the start: the address's, else the remembered one, else none ('').
-export function paceAskedFor(search, remembered) {
-    const fromAddress = new URLSearchParams(search).get('pace');
-    if (fromAddress !== null)
-        return { text: fromAddress, fromAddress: true };
-    return { text: typeof remembered === 'string' ? remembered : '', fromAddress: false };
-}
+import { askedFor } from './settings.mjs';
 
 // The options of the control: the program's table, and the pace the program runs at when it is
 // not in the table (a number of steps), with the label the program gave it.
@@ -25,7 +19,7 @@ export function paceOptions(table, running) {
 }
 
 export function installPace({ document, window, tastmod, settings, tools, slot }) {
-    const asked = paceAskedFor(window.location.search, settings.get('pace'));
+    const asked = askedFor(window.location.search, 'pace', settings.get('pace'));
     let table = [], running = null, askedNow = asked.text;
     tastmod.pace = asked.text;
     tastmod.paceGeneration = 1;
@@ -49,8 +43,11 @@ export function installPace({ document, window, tastmod, settings, tools, slot }
         show();
     };
     tastmod.paceTaken = (accepted, name, label) => {
-        if (!accepted)
+        if (!accepted) {
             window.console.warn(`Tastmod: the pace ${JSON.stringify(askedNow)} is unknown and was ignored`);
+            if (!asked.fromAddress)
+                settings.forget('pace');
+        }
         running = { name, label };
         show();
     };

@@ -7,6 +7,8 @@ import { makeInterface } from './interface.mjs';
 import { installKeyBar, makeKeyButtons } from './keys.mjs';
 import { installScreen } from './layout.mjs';
 import { installPace } from './pace.mjs';
+import { installSaving } from './picture_file.mjs';
+import { installScheme } from './scheme.mjs';
 import { browserStorage, openSettings } from './settings.mjs';
 import { installSound, wakeSoundAfterTap } from './sound.mjs';
 
@@ -21,6 +23,8 @@ export function startPage(window, startSize) {
     installKeyBar(document, keybar, () => wakeSoundAfterTap(tastmod));
     const tools = document.getElementById('tools');
     installPace({ document, window, tastmod, settings, tools, slot: document.getElementById('sound-slot') });
+    installSaving({ document, window, tastmod, button: document.getElementById('save') });
+    installScheme({ window, tastmod, settings });
     installSound({ document, window, tastmod, settings, onFirstKey: screen.refit });
     tastmod.ended = () => {
         const hint = document.getElementById('keys');

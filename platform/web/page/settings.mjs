@@ -72,3 +72,12 @@ export function browserStorage(window) {
         return null;
     }
 }
+
+// A value asked for at the start: the address's (?NAME=...), else the remembered one, else none
+// (''). The address's value applies to this visit only.
+export function askedFor(search, name, remembered) {
+    const fromAddress = new URLSearchParams(search).get(name);
+    if (fromAddress !== null)
+        return { text: fromAddress, fromAddress: true };
+    return { text: typeof remembered === 'string' ? remembered : '', fromAddress: false };
+}

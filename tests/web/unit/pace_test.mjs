@@ -2,7 +2,10 @@
 // The pace asked for at the start, and the control's choices from the program's table.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { paceAskedFor, paceOptions } from '../../../platform/web/page/pace.mjs';
+import { paceOptions } from '../../../platform/web/page/pace.mjs';
+import { askedFor } from '../../../platform/web/page/settings.mjs';
+
+const paceAskedFor = (search, remembered) => askedFor(search, 'pace', remembered);
 
 test('the address comes before the remembered pace, which comes before none', () => {
     assert.deepEqual(paceAskedFor('?pace=class', 'slow'), { text: 'class', fromAddress: true });
