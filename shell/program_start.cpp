@@ -41,6 +41,7 @@ void Shell::enterMenu()
     sys.setKeyTrapHandler(KeyTrap::F2, [this] { showPrintNotes(); });
     sys.locateText(9, 61);
     sys.printText("Auswahl:");
+    sys.tellScreenState({ScreenState::Kind::Menu, {}, 0, 0, {}, {}});
     menuLoop();
 }
 

@@ -159,11 +159,34 @@ EM_JS(void, pagePlayTone, (double start, double now, double seconds, int hz), {
     }, (at + seconds - audio.currentTime + 1) * 1000);
 });
 
+// What the screen shows now, in words, for the page's description, announcements and key bar.
+EM_JS(void, pageScreenState, (const char* kind, const char* page, int signal, int bit, const char* bitsA, const char* bitsB), {
+    if (Module.tastmod.screenState)
+        Module.tastmod.screenState({ kind: UTF8ToString(kind), page: UTF8ToString(page),
+                                     signal: signal ? String.fromCharCode(signal) : "", bit: bit,
+                                     bitsA: UTF8ToString(bitsA), bitsB: UTF8ToString(bitsB) });
+});
+
 EM_JS(void, pageProgramEnded, (), {
     if (Module.tastmod.ended)
         Module.tastmod.ended();
 });
 // clang-format on
+
+// The page's names for the kinds of screen.
+const char* kindName(ScreenState::Kind kind)
+{
+    switch (kind) {
+    case ScreenState::Kind::Starting: return "starting";
+    case ScreenState::Kind::Menu: return "menu";
+    case ScreenState::Kind::ColourMenu: return "colours";
+    case ScreenState::Kind::ExitQuestion: return "exit";
+    case ScreenState::Kind::Notes: return "notes";
+    case ScreenState::Kind::BitAsked: return "bit";
+    case ScreenState::Kind::PageFinished: return "finished";
+    }
+    return "starting";
+}
 
 bool audible(int hz)
 {
@@ -306,6 +329,12 @@ void WebBackend::playTone(double start, int hz, int ticks)
     // Rests (frequencies nobody hears) keep their time in the tone queue and sound nothing.
     if (ticks > 0 && audible(hz))
         pagePlayTone(start, now(), ticks / ticksPerSecond, hz);
+}
+
+void WebBackend::screenStateChanged(const ScreenState& state)
+{
+    pageScreenState(kindName(state.kind), state.page.c_str(), state.signal, state.bit, state.bitsA.c_str(),
+                    state.bitsB.c_str());
 }
 
 void WebBackend::programEnded(const Screen& closing)

@@ -25,6 +25,7 @@ public:
     void idle(KeySink& sink) override;
     void present(const Screen& screen) override;
     void playTone(double start, int hz, int ticks) override;
+    void screenStateChanged(const ScreenState& state) override;
     // A growing curve is shown once a frame, not once a point.
     double pictureInterval() override { return 1.0 / 60; }
 

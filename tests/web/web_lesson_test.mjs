@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page in a lesson, in Debian's Chromium driven by playwright-core: the colour scheme from
-// the address and from the last visit, values in the address or the storage that the program
-// refuses (ignored, one console warning, nothing new in the controls).
+// the address and from the last visit, the saved picture, values in the address or the storage
+// that the program refuses (ignored, one console warning, nothing new in the controls), and on a
+// phone the key bar that follows the screen, the screen in words, every control reached with Tab
+// and at least 44 px, and Neu starten after the end.
 // Usage: node tests/web/web_lesson_test.mjs PAGE.html PATH_TO_TASTMOD
 // Exit status: 0 passed, 1 failed, 77 skipped (no page or no playwright-core: run ./web.sh test).
 import { execFileSync } from 'node:child_process';
@@ -109,6 +111,7 @@ const paceShown = (page) => page.evaluate(() => {
 });
 const storedSettings = (page) => page.evaluate(() => JSON.parse(localStorage.getItem('tastmod.settings') || '{}'));
 const namedOptions = 'sofort schnell Unterricht langsam';
+const phone = { viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true, deviceScaleFactor: 3 };
 
 try {
     // The scheme from the address: the start equals choosing it in the colour menu; not remembered.
@@ -174,6 +177,101 @@ try {
                 problems.push(`${off} pixels differ from figure's`);
             check(problems.length === 0, `${how} downloads the FSK page prepared by F12 as figure writes it`,
                   problems.join('; '));
+        }
+        await context.close();
+    }
+    // On a phone: the key bar follows the screen, the canvas's label and the live region say what
+    // it shows, once a change.
+    {
+        const context = await browser.newContext(phone);
+        const page = await context.newPage();
+        page.on('pageerror', (e) => fail(`phone: error in the page: ${e.message}`));
+        await page.addInitScript(() => {
+            window.tastmodTestSaid = [];
+            document.addEventListener('DOMContentLoaded', () => {
+                const region = document.getElementById('announce');
+                window.tastmodTestSaid.push(region.textContent);
+                new MutationObserver(() => window.tastmodTestSaid.push(region.textContent))
+                    .observe(region, { subtree: true, childList: true, characterData: true });
+            });
+        });
+        await page.goto(`${origin}/`);
+        await page.waitForSelector('#pace:enabled');
+        await page.waitForTimeout(2000);
+        const bar = () => page.evaluate(() => ({
+            first: [...document.querySelectorAll('#keybar button')].slice(0, 2).map((b) => b.textContent),
+            label: document.getElementById('screen').getAttribute('aria-label'),
+            role: document.getElementById('screen').getAttribute('role'),
+        }));
+        const menu = await bar();
+        check(menu.first.join() === '1ASK,2FSK' && menu.label.startsWith('Menü') && menu.role === 'img',
+              'phone, menu: the menu\'s keys come first, the canvas is an image labelled "Menü …"', JSON.stringify(menu));
+        await page.locator('#keybar button[data-key="2"]').tap();
+        await page.waitForTimeout(1000);
+        const asked = await bar();
+        check(asked.first.join() === '0Bit 0,1Bit 1' && asked.label === 'FSK-Seite: Bit 1 von PCM-Signal A wird abgefragt',
+              'phone, bits asked: "0 Bit 0" and "1 Bit 1" come first, the label names the bit asked', JSON.stringify(asked));
+        const bits = '0110100110010110';
+        for (const bit of bits) {
+            await page.locator(`#keybar button[data-key="${bit}"]`).tap();
+            await page.waitForTimeout(300);
+        }
+        await page.waitForTimeout(3000);
+        const done = await bar();
+        check(done.first.join() === '↑Neue Signale,F12Drucken' &&
+              done.label === 'FSK-Seite: PCM-Signal A 01101001, PCM-Signal B 10010110, Oszillogramme fertig',
+              'phone, finished page: "↑ Neue Signale" and "F12 Drucken" come first, the label names the page and its bits',
+              JSON.stringify(done));
+        // Before the program's first word the region is empty.
+        const said = await page.evaluate(() => window.tastmodTestSaid.filter((t, i, all) => t && (i === 0 || t !== all[i - 1])));
+        const want = ['Menü', ...[...'AB'].flatMap((signal) => [1, 2, 3, 4, 5, 6, 7, 8].map((n) => `Bit ${n} von PCM-Signal ${signal}`)),
+                      'Oszillogramme fertig'];
+        const raw = await page.evaluate(() => window.tastmodTestSaid.filter(Boolean).length);
+        check(said.length === want.length && said.every((t, i) => t.includes(want[i])) && raw === said.length,
+              'phone: the live region says each state once, nothing on a blink', `${raw} changes: ${JSON.stringify(said)}`);
+        // Every control at least 44 x 44 CSS pixels; Tab reaches each, with a visible focus.
+        const controls = await page.evaluate(() => [...document.querySelectorAll('#side button, #side select')]
+            .filter((e) => e.offsetParent !== null).map((e) => {
+                const r = e.getBoundingClientRect();
+                return { id: e.id || e.dataset.key, w: r.width, h: r.height };
+            }));
+        const small = controls.filter((c) => c.w < 44 || c.h < 44);
+        check(controls.length >= 19 && small.length === 0, `phone: all ${controls.length} controls are at least 44 x 44 px`,
+              JSON.stringify(small));
+        const reached = new Set(), unfocused = [];
+        for (let i = 0; i < controls.length; ++i) {
+            await page.keyboard.press('Tab');
+            const got = await page.evaluate(() => {
+                const e = document.activeElement, style = getComputedStyle(e);
+                return { id: e.id || e.dataset?.key, outline: style.outlineStyle !== 'none' && parseFloat(style.outlineWidth) >= 2 };
+            });
+            reached.add(got.id);
+            if (!got.outline)
+                unfocused.push(got.id);
+        }
+        const missed = controls.filter((c) => !reached.has(c.id)).map((c) => c.id);
+        check(missed.length === 0 && unfocused.length === 0, 'phone: Tab reaches every control, each with a visible focus',
+              `missed ${JSON.stringify(missed)}, no visible focus on ${JSON.stringify(unfocused)}, reached ${JSON.stringify([...reached])}`);
+        // The end: one Neu starten button instead of the bar, and it starts the program again.
+        await page.evaluate(() => document.activeElement.blur());
+        await page.keyboard.press('Enter');
+        await page.waitForTimeout(1500);
+        await page.keyboard.press('Enter');
+        await page.waitForTimeout(1000);
+        await page.keyboard.press('j');
+        await page.waitForSelector('#restart:visible', { timeout: 10000 }).catch(() => null);
+        const ended = await page.evaluate(() => ({
+            restart: !document.getElementById('restart').hidden, bar: document.getElementById('keybar').offsetParent !== null,
+            label: document.getElementById('screen').getAttribute('aria-label'),
+        }));
+        check(ended.restart && !ended.bar && ended.label === 'Tastmod ist beendet',
+              'phone, after the end: one Neu starten button replaces the bar', JSON.stringify(ended));
+        if (ended.restart) {
+            await page.locator('#restart').tap();
+            await page.waitForSelector('#pace:enabled');
+            await page.waitForTimeout(1500);
+            const again = await bar();
+            check(again.label.startsWith('Menü'), 'phone: Neu starten starts the program again', JSON.stringify(again));
         }
         await context.close();
     }

@@ -26,6 +26,36 @@ export const keyButtons = [
     { name: 'n', key: 'n', face: 'n', caption: 'Nein', label: 'n: nein, weiter' },
 ];
 
+// The buttons that come first in each state, in their order; the others follow in the table's.
+// While bits are asked, 1 is a bit, not the ASK page.
+const firstButtons = {
+    menu: ['1', '2', '3', 'f', 'Enter', 'F1', 'F2'],
+    colours: ['c', 'Enter', 'f', 's', 'w'],
+    exit: ['j', 'n', 'Enter'],
+    bit: ['0', '1', 'Enter'],
+    finished: ['Up', 'F12', 'Enter'],
+};
+const bitOne = { caption: 'Bit 1', label: '1: ein 1-Bit' };
+
+// The bar in `state` (its kind): each button's name, caption and label, in their order.
+export function barFor(kind) {
+    const first = firstButtons[kind] || [];
+    const rows = [...first.map((name) => keyButtons.find((r) => r.name === name)),
+                  ...keyButtons.filter((r) => !first.includes(r.name))];
+    return rows.map((r) => (kind === 'bit' && r.name === '1' ? { ...r, ...bitOne } : r));
+}
+
+// Puts the bar's buttons in the order of `kind` with their captions then.
+export function arrangeKeyBar(bar, kind) {
+    const buttons = new Map([...bar.querySelectorAll('button[data-key]')].map((b) => [b.dataset.key, b]));
+    for (const row of barFor(kind)) {
+        const button = buttons.get(row.name);
+        button.setAttribute('aria-label', row.label);
+        button.querySelector('small').textContent = row.caption;
+        bar.append(button);
+    }
+}
+
 // A held button repeats after this long, then at this pace (the keyboard's).
 export const repeatDelayMs = 500;
 export const repeatEveryMs = 33;
@@ -54,8 +84,10 @@ export function keyOfButton(button) {
 }
 
 // Presses, holds and clicks on the bar's buttons become keydowns on the body; onTapEnd runs when
-// a tap ends (a user gesture only then).
+// a tap ends (a user gesture only then). Returns the bar's arrange(kind): a button held down stays
+// where it is under the finger, so the bar is arranged anew when it is let go.
 export function installKeyBar(document, bar, onTapEnd) {
+    let waitingKind = null;
     const press = (button, repeat) => {
         document.body.dispatchEvent(new document.defaultView.KeyboardEvent('keydown', {
             key: keyOfButton(button), repeat, bubbles: true, cancelable: true }));
@@ -66,6 +98,10 @@ export function installKeyBar(document, bar, onTapEnd) {
         if (held)
             held.classList.remove('held');
         held = null;
+        if (waitingKind !== null) {
+            arrangeKeyBar(bar, waitingKind);
+            waitingKind = null;
+        }
     };
     bar.addEventListener('pointerdown', (e) => {
         const button = e.target.closest('button[data-key]');
@@ -94,4 +130,10 @@ export function installKeyBar(document, bar, onTapEnd) {
     });
     bar.addEventListener('contextmenu', (e) => e.preventDefault());
     bar.addEventListener('pointerup', onTapEnd);
+    return (kind) => {
+        if (held)
+            waitingKind = kind;
+        else
+            arrangeKeyBar(bar, kind);
+    };
 }

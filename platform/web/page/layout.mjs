@@ -163,8 +163,10 @@ export function installScreen({ document, window, module, tastmod, settings, sta
         if (!tastmod.fit)
             return;
         const ratio = window.devicePixelRatio || 1;
-        const room = { width: Math.floor((early ? stageWidth : stage.clientWidth) * ratio),
-                       height: Math.floor((early ? size.height : stage.clientHeight) * ratio) };
+        // The stage's own size, not rounded to CSS pixels (upright it is the width's 3/4).
+        const box = early ? null : stage.getBoundingClientRect();
+        const room = { width: Math.floor((early ? stageWidth : box.width) * ratio),
+                       height: Math.floor((early ? size.height : box.height) * ratio) };
         shownFit = tastmod.fit(room.width, room.height);
         if (drawn)
             sharpenSoon();

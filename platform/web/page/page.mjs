@@ -9,6 +9,7 @@ import { installScreen } from './layout.mjs';
 import { installPace } from './pace.mjs';
 import { installSaving } from './picture_file.mjs';
 import { installScheme } from './scheme.mjs';
+import { installScreenWords } from './screen_words.mjs';
 import { browserStorage, openSettings } from './settings.mjs';
 import { installSound, wakeSoundAfterTap } from './sound.mjs';
 
@@ -19,17 +20,32 @@ export function startPage(window, startSize) {
     const settings = openSettings(browserStorage(window));
     const keybar = document.getElementById('keybar');
     makeKeyButtons(document, keybar);
+    // Tab goes from control to control, and Enter or Space on one presses it: those keys are the
+    // page's, not the program's (whose keyboard listens on the window after this).
+    window.addEventListener('keydown', (e) => {
+        const onControl = e.target && e.target.closest && e.target.closest('#side');
+        if (e.key === 'Tab' || (onControl && (e.key === 'Enter' || e.key === ' ')))
+            e.stopImmediatePropagation();
+    }, true);
     const screen = installScreen({ document, window, module, tastmod, settings, startSize });
-    installKeyBar(document, keybar, () => wakeSoundAfterTap(tastmod));
+    const arrangeBar = installKeyBar(document, keybar, () => wakeSoundAfterTap(tastmod));
     const tools = document.getElementById('tools');
     installPace({ document, window, tastmod, settings, tools, slot: document.getElementById('sound-slot') });
     installSaving({ document, window, tastmod, button: document.getElementById('save') });
     installScheme({ window, tastmod, settings });
     installSound({ document, window, tastmod, settings, onFirstKey: screen.refit });
+    const words = installScreenWords({ document, tastmod, view: document.getElementById('screen'),
+                                       onState: (state) => arrangeBar(state.kind) });
+    // After the end one button starts the program again, in place of the key bar.
+    const restart = document.getElementById('restart');
+    restart.addEventListener('click', () => window.location.reload());
     tastmod.ended = () => {
         const hint = document.getElementById('keys');
-        hint.textContent = 'Tastmod ist beendet. Neu starten: die Seite neu laden (F5).';
+        hint.textContent = 'Tastmod ist beendet.';
         hint.classList.add('ended');
+        document.body.classList.add('ended');
+        restart.hidden = false;
+        words({ kind: 'ended' });
     };
     // The WebAssembly was compiled while the rest of the page came in; the program's JavaScript
     // asks for the instance here.

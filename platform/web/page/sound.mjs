@@ -25,10 +25,18 @@ export function installSound({ document, window, tastmod, settings, onFirstKey }
         show();
     });
     show();
-    const firstKey = () => {
+    // The hint goes when the first key is let go: a key bar button held down stays where it is
+    // under the finger until then.
+    const hideHint = () => {
         document.getElementById('sound').hidden = true;
-        window.removeEventListener('keydown', firstKey, true);
         onFirstKey();
+    };
+    const firstKey = () => {
+        window.removeEventListener('keydown', firstKey, true);
+        if (document.querySelector('#keybar .held'))
+            window.addEventListener('pointerup', hideHint, { once: true, capture: true });
+        else
+            hideHint();
     };
     window.addEventListener('keydown', firstKey, true);
 }
