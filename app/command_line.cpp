@@ -1,30 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/command_line.h"
 
+#include "app/command_options.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/quoting.h"
+#include "shell/colour_schemes.h"
 
 namespace tastmod {
-
-std::optional<int> parseWholeNumber(std::string_view text, int least, int most)
-{
-    if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string_view::npos)
-        return std::nullopt;
-    int n = 0;
-    for (char c : text)
-        n = n * 10 + (c - '0');
-    if (n < least || n > most)
-        return std::nullopt;
-    return n;
-}
 
 const char* const usageText =
     "Tastmod - the keying modulations ASK, FSK and QPSK, interactively\n"
     "\n"
     "usage:\n"
     "  tastmod [--scale N] [--scaling sharp|whole] [--fullscreen] [--mute] [--pace PACE]\n"
-    "  tastmod --headless [--pace PACE] [--start-time HH:MM:SS] [--keys SCRIPT | --keys-file FILE]\n"
-    "                     [--screenshot FILE] [--tone-log FILE]\n"
+    "          [--scheme NAME] [--lang de|en]\n"
+    "  tastmod --headless [--pace PACE] [--scheme NAME] [--start-time HH:MM:SS]\n"
+    "                     [--keys SCRIPT | --keys-file FILE] [--screenshot FILE] [--tone-log FILE]\n"
+    "                     [--lang de|en]\n"
     "  tastmod --help | --version\n"
     "\n"
     "window:\n"
@@ -35,7 +27,12 @@ const char* const usageText =
     "  --mute                no sound\n"
     "window and headless:\n"
     "  --pace PACE           how fast the curves grow: instant (default), fast, class, slow, or N\n"
-    "                        drawing steps a second (1 to 1000000); in the window Alt+P cycles\n"
+    "                        drawing steps a second (20 to 1000000); in the window Alt+P cycles\n"
+    "  --lang de|en          the language of the screens: de German (the default), en English\n"
+    "  --scheme NAME         start in the colour scheme white (default), full, black, print or\n"
+    "                        print-inverse, as the colour menu chooses them\n"
+    "                        (the window keeps the scheme and pace last chosen in it for its next\n"
+    "                        start, in $XDG_CONFIG_HOME/tastmod/settings; these options go first)\n"
     "headless (no window; a virtual clock that starts at --start-time, default 12:00:00):\n"
     "  --keys SCRIPT         whitespace-separated tokens: wait:S lets S seconds pass, shot:FILE writes\n"
     "                        the screen as PNG, Enter Esc Space Tab Backspace Up Down Left Right Home\n"
@@ -53,7 +50,8 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
 {
     CommandLine cl;
     bool headless = false, windowOption = false, help = false, version = false;
-    bool sawScale = false, sawScaling = false, sawStart = false, sawPace = false;
+    bool sawScale = false, sawScaling = false, sawStart = false, sawPace = false, sawScheme = false,
+         sawLang = false;
 
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string arg = args[i];
@@ -133,12 +131,33 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
                 return std::nullopt;
             auto pace = Pace::parse(v);
             if (!pace) {
-                error = "--pace takes instant, fast, class, slow or a whole number from 1 to 1000000, not " +
+                error = "--pace takes instant, fast, class, slow or a whole number from 20 to 1000000, not " +
                         quotedText(v);
                 return std::nullopt;
             }
             cl.pace = *pace;
-            sawPace = true;
+            cl.paceGiven = sawPace = true;
+        } else if (arg == "--lang") {
+            if (!once(sawLang) || !value(v))
+                return std::nullopt;
+            cl.language = findByName(languages, v);
+            if (!cl.language) {
+                error = "--lang takes " + namesOf(languages) + ", not " + quotedText(v);
+                return std::nullopt;
+            }
+            sawLang = true;
+        } else if (arg == "--scheme") {
+            if (!once(sawScheme) || !value(v))
+                return std::nullopt;
+            if (!schemeNamed(v)) {
+                std::string names;
+                for (const SchemeEntry& entry : colourSchemes)
+                    names += (names.empty() ? "" : ", ") + std::string(entry.name);
+                error = "--scheme takes " + names + ", not " + quotedText(v);
+                return std::nullopt;
+            }
+            cl.scheme = v;
+            sawScheme = true;
         } else if (arg == "--start-time") {
             if (!once(sawStart) || !value(v))
                 return std::nullopt;

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The command line:
-//   tastmod [--scale N] [--scaling sharp|whole] [--fullscreen] [--mute] [--pace PACE]
-//   tastmod --headless [--pace PACE] [--start-time HH:MM:SS] [--keys SCRIPT | --keys-file FILE] [--screenshot FILE] [--tone-log FILE]
+//   tastmod [--scale N] [--scaling sharp|whole] [--fullscreen] [--mute] [--pace PACE] [--scheme NAME] [--lang de|en]
+//   tastmod --headless [--pace PACE] [--scheme NAME] [--lang de|en] [--start-time HH:MM:SS] [--keys SCRIPT | --keys-file FILE] [--screenshot FILE] [--tone-log FILE]
 //   tastmod --help | --version
+#include "language/texts.h"
 #include "platform/pace.h"
+#include "platform/whole_number.h"
 
 #include <optional>
 #include <string>
@@ -23,6 +25,9 @@ struct CommandLine {
     bool mute = false;
     // window and headless
     Pace pace;
+    const Language* language = &defaultLanguage;   // --lang
+    bool paceGiven = false;
+    std::optional<std::string> scheme;   // a name of the colour schemes' table, checked
     // headless
     double startOfDaySeconds = 12 * 3600.0;
     std::optional<std::string> keys;
@@ -35,8 +40,5 @@ struct CommandLine {
 std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args, std::string& error);
 
 extern const char* const usageText;
-
-// A whole number from `least` to `most` written as decimal digits only: no sign, no blanks.
-std::optional<int> parseWholeNumber(std::string_view text, int least, int most);
 
 } // namespace tastmod

@@ -17,6 +17,7 @@
 #include <ctime>
 #include <filesystem>
 #include <new>
+#include <unistd.h>
 
 namespace tastmod {
 
@@ -24,7 +25,7 @@ const char* const figureUsageText =
     "figures (pictures of the screens for worksheets and slides, the program's own pixels):\n"
     "  tastmod figure PAGE [--signals A,B] [--scheme NAME] [--prepared] [--scale K]\n"
     "                      [--exercise curves|bits] [--panel NAME] [--dpi N]\n"
-    "                      [--start-time HH:MM:SS] -o FILE.png\n"
+    "                      [--start-time HH:MM:SS] [--lang de|en] -o FILE.png\n"
     "  PAGE                  menu, ask, fsk, qpsk, notes, print-notes, or all\n"
     "  --signals A,B         the two PCM signals, eight 0 or 1 each (default: random, from the start time)\n"
     "  --scheme NAME         white (default), full, black, print, print-inverse, or all\n"
@@ -34,11 +35,33 @@ const char* const figureUsageText =
     "  --panel NAME          one framed panel: circuit, phasors, oscillograms, notes\n"
     "  --dpi N               the resolution the PNG states (default: the screen prints 16 cm wide)\n"
     "  --start-time T        the program's clock at the start (default: now), fixes random signals\n"
+    "  --lang de|en          the language of the screens: de German (the default), en English\n"
     "  -o, --output PATH     the PNG file; a folder for several figures (PAGE-NAME.png in it)\n";
 
 namespace {
 
 namespace fs = std::filesystem;
+
+// A folder the command made for its figures, removed again when the command fails before it
+// holds any.
+class MadeFolder {
+public:
+    MadeFolder() = default;
+    MadeFolder(const MadeFolder&) = delete;
+    MadeFolder& operator=(const MadeFolder&) = delete;
+    ~MadeFolder()
+    {
+        std::error_code ec;
+        if (!path_.empty() && !kept_ && fs::is_empty(path_, ec))
+            fs::remove(path_, ec);
+    }
+    void made(const std::string& path) { path_ = path; }
+    void keep() { kept_ = true; }
+
+private:
+    std::string path_;
+    bool kept_ = false;
+};
 
 } // namespace
 
@@ -46,7 +69,7 @@ std::optional<FigureRequest> parseFigureArguments(const std::vector<std::string>
                                                   std::string& error)
 {
     FigureRequest request;
-    std::optional<std::string> page, scheme, signals, scale, startTime, output, exercise, panel, dpi;
+    std::optional<std::string> page, scheme, signals, scale, startTime, output, exercise, panel, dpi, lang;
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string arg = args[i];
         std::optional<std::string> inlineValue;
@@ -89,6 +112,8 @@ std::optional<FigureRequest> parseFigureArguments(const std::vector<std::string>
             ok = value(dpi);
         } else if (arg == "--start-time") {
             ok = value(startTime);
+        } else if (arg == "--lang") {
+            ok = value(lang);
         } else if (arg == "-o" || arg == "--output") {
             ok = value(output);
         } else if (arg.rfind("-", 0) == 0 || page) {
@@ -147,6 +172,10 @@ std::optional<FigureRequest> parseFigureArguments(const std::vector<std::string>
             return std::nullopt;
         }
     }
+    if (panel && *page == "all") {
+        error = "figure: --panel is for the pages ask, fsk and qpsk; the menu and the notes have no panels";
+        return std::nullopt;
+    }
     bool onePage = request.pages.size() == 1;
     if ((request.prepared || signals || exercise || panel) && onePage && !request.pages.front()->demonstration) {
         error = "figure: --signals, --prepared, --exercise and --panel are for the pages ask, fsk and qpsk";
@@ -177,6 +206,13 @@ std::optional<FigureRequest> parseFigureArguments(const std::vector<std::string>
             return std::nullopt;
         }
         request.startOfDaySeconds = *t;
+    }
+    if (lang) {
+        request.language = findByName(languages, *lang);
+        if (!request.language) {
+            error = "figure: --lang takes " + namesOf(languages) + ", not " + quotedText(*lang);
+            return std::nullopt;
+        }
     }
     if (!output || output->empty()) {
         error = "figure: where to? -o FILE.png (a folder for several figures)";
@@ -216,9 +252,15 @@ int runFigureCommand(const std::vector<std::string>& args, TextOutput& out, Text
         return 2;
     }
 
+    if (request->output == "-" && ::isatty(STDOUT_FILENO)) {
+        err << "tastmod: figure: standard output is a terminal, which shows no PNG; send it into a file or a pipe\n";
+        return 2;
+    }
+
     // Several figures go into a folder; so does one figure whose -o is a folder or ends with a
     // slash, which asks for the folder to be made.
     std::error_code ec;
+    MadeFolder folder;
     bool several = request->pages.size() * request->schemes.size() > 1;
     bool namedAsFolder = request->output.back() == '/';
     bool intoFolder = several || namedAsFolder || fs::is_directory(request->output, ec);
@@ -228,7 +270,9 @@ int runFigureCommand(const std::vector<std::string>& args, TextOutput& out, Text
                 << " is none (end it with / to have it made)\n";
             return 2;
         }
-        if (!fs::create_directories(request->output, ec) && !fs::is_directory(request->output)) {
+        if (fs::create_directories(request->output, ec))
+            folder.made(request->output);
+        else if (!fs::is_directory(request->output)) {
             err << "tastmod: cannot make the folder " << quotedText(request->output) << ": "
                 << (ec ? ec.message() : std::string("a file of that name is in the way")) << '\n';
             return 1;
@@ -247,6 +291,7 @@ int runFigureCommand(const std::vector<std::string>& args, TextOutput& out, Text
             if (page->demonstration)
                 shot.parts = request->exercise->parts;
             shot.startOfDaySeconds = request->startOfDaySeconds;
+            shot.language = request->language;
             std::string path = request->output;
             if (intoFolder)
                 path = (fs::path(request->output) / (page->name + "-" + std::string(scheme->name) + ".png"))
@@ -273,6 +318,7 @@ int runFigureCommand(const std::vector<std::string>& args, TextOutput& out, Text
             }
         }
     }
+    folder.keep();
     return 0;
 }
 

@@ -9,6 +9,7 @@
 #include "app/figure_exercises.h"
 #include "app/figure_pages.h"
 #include "app/figure_panels.h"
+#include "language/texts.h"
 
 #include <optional>
 #include <string>
@@ -31,6 +32,7 @@ struct FigureRequest {
     int scale = 1;
     int dpi = 0;   // 0: the screen prints 16 cm wide
     double startOfDaySeconds = 0;   // the clock now unless --start-time gives it
+    const Language* language = &defaultLanguage;   // --lang
     std::string output;
 };
 

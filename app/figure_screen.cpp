@@ -30,7 +30,7 @@ bool runToFigure(const std::string& text, const FigureShot& shot, Screen& screen
     HeadlessBackend backend(screen, std::move(*script), shot.startOfDaySeconds);
     backend.receiveShots([&](std::string_view) { moments.push_back(screen); });
     Platform platform(screen, backend);
-    Program program(platform);
+    Program program(platform, *shot.language);
     program.pictureParts = shot.parts;
     bool ok = true;
     try {

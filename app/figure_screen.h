@@ -18,6 +18,7 @@ struct FigureShot {
     bool prepared = false;
     PictureParts parts;                     // what the page leaves out, for an exercise
     double startOfDaySeconds = 12 * 3600.0;
+    const Language* language = &defaultLanguage;
 };
 
 // Runs the program to the figure. On success `shown` (when given) receives the signals the page

@@ -20,7 +20,8 @@ class Program : public SharedState {
     std::array<std::unique_ptr<DemoPage>, pageRegistry.size()> drivers_;
 
 public:
-    explicit Program(Platform& platform) : SharedState(platform), shell(*this, pages_), framework(*this, shell)
+    explicit Program(Platform& platform, const Language& language = defaultLanguage)
+        : SharedState(platform, language), shell(*this, pages_), framework(*this, shell)
     {
         for (std::size_t i = 0; i < pageRegistry.size(); ++i) {
             drivers_[i] = pageRegistry[i].makeDriver(*this, framework);

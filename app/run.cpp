@@ -4,6 +4,8 @@
 #include "app/command_line.h"
 #include "app/figure_command.h"
 #include "app/sheet_program.h"
+#include "app/sound/page_listening.h"
+#include "app/sound/sound_command.h"
 #ifdef TASTMOD_HAVE_SHEET
 #include "app/sheet/sheet_command.h"
 #endif
@@ -14,6 +16,7 @@
 #include "platform/platform.h"
 #include "app/program.h"
 #ifdef TASTMOD_HAVE_SDL
+#include "app/window_choices.h"
 #include "platform/sdl/window_backend.h"
 #else
 #include "app/window_program.h"
@@ -31,10 +34,16 @@ namespace tastmod {
 namespace {
 
 // Runs the program on a backend until it ends; returns the exit status.
-int runProgram(Screen& screen, Backend& backend, TextOutput& err)
+int runProgram(Screen& screen, Backend& backend, const Language& language, TextOutput& err)
 {
     Platform platform(screen, backend);
-    Program program(platform);
+    Program program(platform, language);
+    // The backend outlives the program: it listens to the program only while it runs.
+    struct Listening {
+        Backend& backend;
+        ~Listening() { backend.setListeningSound({}); }
+    } listening{backend};
+    backend.setListeningSound(pageListeningSound(program));
     try {
         program.programStart();
     } catch (const ProgramExit& e) {
@@ -94,7 +103,8 @@ int runHeadless(const CommandLine& cl, TextOutput& err)
     Screen screen;
     HeadlessBackend backend(screen, std::move(*script), cl.startOfDaySeconds);
     backend.pace() = cl.pace;
-    int status = runProgram(screen, backend, err);
+    backend.startScheme() = cl.scheme.value_or("");
+    int status = runProgram(screen, backend, *cl.language, err);
     if (status != 0)
         return status;
     std::string error;
@@ -113,8 +123,10 @@ int runWindow(const CommandLine& cl, TextOutput& err)
 {
 #ifdef TASTMOD_HAVE_SDL
     std::string error, notice;
+    WindowChoices choices(err);
     auto backend = openWindowBackend(
-        {cl.scale, cl.wholeScaling ? Scaling::Whole : Scaling::Sharp, cl.fullscreen, cl.mute}, error, &notice);
+        {cl.scale, cl.wholeScaling ? Scaling::Whole : Scaling::Sharp, cl.fullscreen, cl.mute, &choices}, error,
+        &notice);
     if (!backend) {
         err << error << '\n';
         return 1;
@@ -123,9 +135,10 @@ int runWindow(const CommandLine& cl, TextOutput& err)
         err << notice << '\n';
         err.flush();
     }
-    backend->pace() = cl.pace;
+    backend->pace() = choices.startPace(cl);
+    backend->startScheme() = choices.startScheme(cl);
     Screen screen;
-    return runProgram(screen, *backend, err);
+    return runProgram(screen, *backend, *cl.language, err);
 #else
     return startWindowProgram(cl, err);
 #endif
@@ -169,6 +182,8 @@ int runTastmod(const std::vector<std::string>& args, TextOutput& out, TextOutput
 {
     if (!args.empty() && args.front() == "figure")
         return runWritingCommand("the figures", err, [&] { return runFigureCommand({args.begin() + 1, args.end()}, out, err); });
+    if (!args.empty() && args.front() == "sound")
+        return runWritingCommand("the sound", err, [&] { return runSoundCommand({args.begin() + 1, args.end()}, out, err); });
     if (!args.empty() && args.front() == "sheet") {
 #ifdef TASTMOD_HAVE_SHEET
         return runWritingCommand("the sheet", err, [&] { return runSheetCommand({args.begin() + 1, args.end()}, out, err); });
@@ -185,7 +200,7 @@ int runTastmod(const std::vector<std::string>& args, TextOutput& out, TextOutput
     switch (cl->mode) {
     case CommandLine::Mode::Help:
         return runWritingCommand("the help text", err, [&] {
-            return written(out << usageText << '\n' << figureUsageText << '\n' << sheetUsageText, "the help text", err);
+            return written(out << usageText << '\n' << figureUsageText << '\n' << sheetUsageText << '\n' << soundUsageText, "the help text", err);
         });
     case CommandLine::Mode::Version:
         return runWritingCommand("the version", err, [&] {

@@ -6,6 +6,7 @@
 #include "platform/web/web_page_values.h"
 #include "app/figure_panels.h"
 #include "app/program.h"
+#include "app/sound/page_listening.h"
 #include "shell/colour_schemes.h"
 
 #include <cmath>
@@ -27,18 +28,15 @@ void printCentred(Platform& sys, int row, std::string_view text)
 // The scheme the page asks for (its address or its settings) by its name on the command line:
 // the run starts in it; the page hears whether it was taken, and each later choice of the colour
 // menu, which it remembers.
-void takeSchemeFromPage(Program& program)
+void takeSchemeFromPage(Backend& backend)
 {
     const std::optional<std::string> asked = pageValue("scheme");
     if (asked && asked->empty())
         return;
-    const SchemeEntry* found = nullptr;
-    for (const SchemeEntry& entry : colourSchemes)
-        if (asked && *asked == entry.name)
-            found = &entry;
+    const SchemeEntry* found = asked ? schemeNamed(*asked) : nullptr;
     if (found)
-        program.firstScheme = found;
-    pageAnswer("schemeTaken", found != nullptr, program.firstScheme->name);
+        backend.startScheme() = found->name;
+    pageAnswer("schemeTaken", found != nullptr, found ? found->name : startScheme.name);
 }
 
 void drawClosingScreen(Platform& sys)
@@ -62,8 +60,8 @@ int runInPage()
     backend.offerSaving(savedScale, static_cast<int>(std::lround(Screen::width * savedScale / printedScreenWidthMetres)));
     Platform platform(screen, backend);
     Program program(platform);
-    takeSchemeFromPage(program);
-    program.schemeChosen = [](const SchemeEntry& chosen) { pageAnswer("schemeChosen", true, chosen.name); };
+    takeSchemeFromPage(backend);
+    backend.setListeningSound(pageListeningSound(program));
     int status = 0;
     try {
         program.programStart();
@@ -73,6 +71,7 @@ int runInPage()
         std::fprintf(stderr, "tastmod: internal error: %s\n", e.what());
         status = 1;
     }
+    backend.setListeningSound({});
     drawClosingScreen(platform);
     backend.programEnded(screen);
     return status;

@@ -41,8 +41,12 @@ std::vector<std::string> windowProgramArguments(const CommandLine& cl)
         args.push_back("--fullscreen");
     if (cl.mute)
         args.push_back("--mute");
-    if (!cl.pace.instant())
+    if (cl.paceGiven)
         args.insert(args.end(), {"--pace", cl.pace.name()});
+    if (cl.language != &defaultLanguage)
+        args.insert(args.end(), {"--lang", std::string(cl.language->name)});
+    if (cl.scheme)
+        args.insert(args.end(), {"--scheme", *cl.scheme});
     return args;
 }
 

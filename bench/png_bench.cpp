@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// How screens are best written as PNG: the program's menu and QPSK page encoded with several bit
-// depths and zlib settings, for the time an encoding takes and the bytes it gives. The encoder's
-// default (png_image.h) is the setting these figures chose.
+// How screens are best written as PNG: the program's menu and QPSK page, as they are and enlarged
+// four times, encoded with several bit depths, row filters and libdeflate levels, for the time an
+// encoding takes and the bytes it gives. The encoder's default (png_image.h) is the setting these
+// figures chose; bench/png_sizes.sh compares its files with optipng's.
 #include "headless_program.h"
 #include "platform/headless/png_image.h"
 
 #include <benchmark/benchmark.h>
-
-#include <zlib.h>
 
 #include <array>
 #include <string>
@@ -20,15 +19,19 @@ struct Setting {
     PngCompression compression;
 };
 
-constexpr std::array<Setting, 8> settings{{
-    {"8 bits, run-length, level 6", {8, 6, Z_RLE}},
-    {"8 bits, default strategy, level 1", {8, 1, Z_DEFAULT_STRATEGY}},
-    {"4 bits, run-length, level 1", {4, 1, Z_RLE}},
-    {"4 bits, default strategy, level 1", {4, 1, Z_DEFAULT_STRATEGY}},
-    {"4 bits, default strategy, level 2", {4, 2, Z_DEFAULT_STRATEGY}},
-    {"4 bits, default strategy, level 3", {4, 3, Z_DEFAULT_STRATEGY}},
-    {"4 bits, default strategy, level 6", {4, 6, Z_DEFAULT_STRATEGY}},
-    {"4 bits, stored (level 0)", {4, 0, Z_DEFAULT_STRATEGY}},
+constexpr std::array<Setting, 12> settings{{
+    {"4 bits, repeats, level 1", {4, 1, RowFilter::Repeats}},
+    {"4 bits, repeats, level 6", {4, 6, RowFilter::Repeats}},
+    {"4 bits, repeats, level 9", {4, 9, RowFilter::Repeats}},
+    {"8 bits, no filter, level 6", {8, 6, RowFilter::None}},
+    {"4 bits, no filter, level 1", {4, 1, RowFilter::None}},
+    {"4 bits, no filter, level 6", {4, 6, RowFilter::None}},
+    {"4 bits, Up, level 6", {4, 6, RowFilter::Up}},
+    {"4 bits, per row, level 1", {4, 1, RowFilter::PerRow}},
+    {"4 bits, per row, level 4", {4, 4, RowFilter::PerRow}},
+    {"4 bits, per row, level 6", {4, 6, RowFilter::PerRow}},
+    {"4 bits, per row, level 9", {4, 9, RowFilter::PerRow}},
+    {"4 bits, per row, level 12", {4, 12, RowFilter::PerRow}},
 }};
 
 constexpr const char* screens[] = {"wait:1", "3 wait:1 01101001 wait:3 10010110 wait:5"};
@@ -38,18 +41,20 @@ void BM_PngEncoding(benchmark::State& state)
     const Setting& setting = settings[static_cast<std::size_t>(state.range(0))];
     HeadlessProgram run(screens[state.range(1)]);
     run.run();
-    const IndexedImage image = screenImage(run.screen);
+    const int scale = static_cast<int>(state.range(2));
+    const IndexedImage image = screenImage(run.screen, scale);
     std::size_t bytes = 0;
     for (auto _ : state) {
         std::string png = encodePng(image, setting.compression);
         bytes = png.size();
         benchmark::DoNotOptimize(png);
     }
-    state.SetLabel(std::string(state.range(1) == 0 ? "menu: " : "QPSK page: ") + setting.name);
+    state.SetLabel(std::string(state.range(1) == 0 ? "menu" : "QPSK page") + (scale > 1 ? " x4: " : ": ") +
+                   setting.name);
     state.counters["bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(BM_PngEncoding)
-    ->ArgsProduct({benchmark::CreateDenseRange(0, static_cast<int>(settings.size()) - 1, 1), {0, 1}})
+    ->ArgsProduct({benchmark::CreateDenseRange(0, static_cast<int>(settings.size()) - 1, 1), {0, 1}, {1, 4}})
     ->Unit(benchmark::kMicrosecond);
 
 } // namespace

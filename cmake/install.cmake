@@ -2,7 +2,7 @@
 # Installing like a desktop program, and the Debian package.
 #   cmake --install build        the programs, the desktop entry, the icons, the man page, the
 #                                AppStream metadata, the copyright file and the changelog
-#   cpack -G DEB (in build/)     a .deb with the runtime packages of SDL2 and libpng as dependencies
+#   cpack -G DEB (in build/)     a .deb with the runtime packages of SDL2 and libdeflate as dependencies
 # tastmod goes to bin/, tastmod-window (the only program that loads SDL) and tastmod-sheet (the
 # only one that links cairo) to libexec/tastmod/, where tastmod finds them relative to itself. Everything installed is built by the default target,
 # so installing works after the run command's build as after the test command's.
@@ -85,8 +85,13 @@ keying, each on a page with its block circuit, its phasor diagram, two
 bit into a keyed sine carrier. The screen is 640 x 480 pixels in 16
 colours; its texts are German.
 
-The program also runs without a window from scripted keys, and it makes
-PNG figures of every page in five colour schemes for worksheets and slides.")
+The window (tastmod) shows the screen sharp at any size and in full
+screen, and lets the curves grow at a pace a class can follow (--pace).
+The same command runs without a window from scripted keys
+(tastmod --headless), makes PNG figures of every page in five colour
+schemes for worksheets and slides (tastmod figure), worksheets as PDF with
+their answer keys (tastmod sheet) and the keyed carriers as WAV sound
+(tastmod sound).")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${TASTMOD_HOMEPAGE}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -96,9 +101,9 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 # dpkg-shlibdeps names the runtime packages the programs link: libsdl2-2.0-0, libcairo2, libc6, ...
-# libpng is loaded when a picture is first written, so no program links it: it is named here.
+# libdeflate is loaded when a picture is first written, so no program links it: it is named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libpng16-16 (>= 1.6.2)")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libdeflate0 (>= 1.14)")
 # cpack reads this when it runs: it dates every file in the package by the last commit.
 set(CPACK_TASTMOD_SOURCE_DIR ${CMAKE_SOURCE_DIR})
 set(CPACK_TASTMOD_RELEASE_DATE ${TASTMOD_RELEASE_DATE})

@@ -14,6 +14,7 @@
 #include "app/command_line.h"
 #include "app/figure_command.h"
 #include "app/sheet/sheet_command.h"
+#include "app/sheet/sheet_title.h"
 #include "platform/cp437.h"
 #include "platform/headless/script.h"
 
@@ -152,7 +153,10 @@ void fuzzSheetCommandLine(std::vector<std::string> args)
     check(!request->pages.empty() && request->exercise && request->scheme && request->paper);
     check(request->count >= 1 && request->count <= mostExercises);
     check(request->signals.size() <= static_cast<std::size_t>(mostExercises));
-    check(!request->output.empty());
+    check(request->pages.size() * static_cast<std::size_t>(request->count) <= static_cast<std::size_t>(mostSheetExercises));
+    check(request->imageScale >= 1 && request->imageScale <= mostImageScale);
+    check(titleFault(request->title).empty());
+    check(!request->output.empty() && request->answers != request->output);
     check(request->startOfDaySeconds >= 0 && request->startOfDaySeconds < 24 * 3600.0);
 }
 

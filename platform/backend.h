@@ -7,6 +7,10 @@
 #include "platform/screen_state.h"
 
 #include <cstdint>
+#include <functional>
+#include <vector>
+#include <string>
+#include <string_view>
 
 namespace tastmod {
 
@@ -42,6 +46,10 @@ struct ProgramExit {
     int status = 0;
 };
 
+// The sound to listen to now (Alt+T in the window): 16-bit mono samples at `sampleRate`, or none
+// when the screen offers nothing to hear. The program sets it once it runs.
+using ListeningSound = std::function<std::vector<std::int16_t>(int sampleRate)>;
+
 class Backend {
 public:
     virtual ~Backend() = default;
@@ -74,12 +82,22 @@ public:
     // The screen now shows `state` (see screen_state.h); told once a change.
     virtual void screenStateChanged(const ScreenState&) {}
 
+    // Where the backend finds the sound to listen to; a backend without sound ignores it.
+    virtual void setListeningSound(ListeningSound sound) { (void)sound; }
+
     // The pace the user chose (instant unless told otherwise); the platform reads it at every
     // paced step, so a backend may change it while the program runs.
     Pace& pace() { return pace_; }
 
+    // The colour scheme the program starts in, by its name (white, full, black, print,
+    // print-inverse); empty or no scheme's name: the program's own first scheme.
+    std::string& startScheme() { return startScheme_; }
+    // The user chose the scheme `name` in the colour menu; a window keeps it for its next start.
+    virtual void schemeChosen(std::string_view /*name*/) {}
+
 private:
     Pace pace_;
+    std::string startScheme_;
 };
 
 } // namespace tastmod

@@ -3,8 +3,13 @@
 // The kit's proportional text: fonts registered under ids, text drawn at pixel positions.
 #include "platform/glyph_sheet.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <map>
+#include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 namespace tastmod {
 
@@ -12,8 +17,16 @@ class Screen;
 
 class Kit {
 public:
-    void init() { fonts_.clear(); }
-    void defineFont(int id, const GlyphFont& font) { fonts_[id] = &font; }
+    void init()
+    {
+        fonts_.clear();
+        inks_.clear();
+    }
+    void defineFont(int id, const GlyphFont& font)
+    {
+        fonts_[id] = &font;
+        inks_.clear();
+    }
     const GlyphFont* font(int id) const;
 
     // Draws text with its first glyph's top left corner at (x, y). Set bits draw in colour (mod 16),
@@ -24,7 +37,40 @@ public:
     int width(int fontId, int spacing, std::string_view text) const;
 
 private:
+    // A text's set pixels, worked out the first time it is drawn: a renewal draws the same
+    // captions and digits again. Offsets are from the corner (left, 0) of the ink's box.
+    struct Ink {
+        std::vector<std::uint32_t> at;   // row * screen width + column - left; empty: drawn point by point
+        int left = 0, right = -1, bottom = -1;   // the box of the set pixels, from (x, y); bottom -1: none
+        int advance = 0;
+    };
+    struct InkKey {
+        int fontId, spacing;
+        std::string_view text;
+    };
+    struct StoredKey {
+        int fontId, spacing;
+        std::string text;
+    };
+    struct InkHash {
+        using is_transparent = void;
+        std::size_t operator()(const InkKey& k) const;
+        std::size_t operator()(const StoredKey& k) const { return (*this)(InkKey{k.fontId, k.spacing, k.text}); }
+    };
+    struct InkEqual {
+        using is_transparent = void;
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const
+        {
+            return a.fontId == b.fontId && a.spacing == b.spacing && std::string_view(a.text) == std::string_view(b.text);
+        }
+    };
+    const Ink& ink(const GlyphFont& font, int fontId, int spacing, std::string_view text) const;
+
     std::map<int, const GlyphFont*> fonts_;
+    // So many different texts are far more than any page draws; past it the store starts anew.
+    static constexpr std::size_t mostInks = 512;
+    mutable std::unordered_map<StoredKey, Ink, InkHash, InkEqual> inks_;
 };
 
 } // namespace tastmod

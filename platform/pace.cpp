@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/pace.h"
 
+#include "platform/whole_number.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -11,17 +13,9 @@ std::optional<Pace> Pace::parse(std::string_view text)
     for (const NamedPace& p : namedPaces)
         if (text == p.name)
             return Pace(p.stepsPerSecond);
-    if (text.empty() || text.size() > 7)
-        return std::nullopt;
-    double steps = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9')
-            return std::nullopt;
-        steps = steps * 10 + (c - '0');
-    }
-    if (steps < 1 || steps > mostStepsPerSecond)
-        return std::nullopt;
-    return Pace(steps);
+    if (auto steps = parseWholeNumber(text, leastStepsPerSecond, mostStepsPerSecond))
+        return Pace(*steps);
+    return std::nullopt;
 }
 
 Pace Pace::stepsPerSecond(double steps)

@@ -36,10 +36,15 @@ inline constexpr std::array<NamedPace, 4> namedPaces{{
 
 class Pace {
 public:
-    static constexpr double mostStepsPerSecond = 1000000;
+    // Slower than 20 steps a second, an FSK page would take hours (and Enter waits for it).
+    static constexpr int leastStepsPerSecond = 20;
+    static constexpr int mostStepsPerSecond = 1000000;
 
     Pace() = default;   // instant
-    // A name of the table, or a whole number of steps a second from 1 to 1,000,000.
+    // The one reader of a pace, wherever it comes from (the command line, the settings, the
+    // browser's address and storage): the whole text is a name of the table, or a whole number
+    // of steps a second from 20 to 1,000,000 by the number rule of whole_number.h. Anything
+    // else (trailing characters, a NUL, blanks, a sign) is refused.
     static std::optional<Pace> parse(std::string_view text);
     static Pace stepsPerSecond(double steps);
 

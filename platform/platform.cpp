@@ -57,6 +57,17 @@ void Platform::setPixelsPaced(const float* xs, const float* ys, std::size_t coun
     }
 }
 
+void Platform::setPixelsPaced(const Screen::IndexRun& run, int colour)
+{
+    for (std::size_t done = 0; done < run.count;) {
+        const std::size_t due = pacedSteps(run.count - done);
+        screen_.setIndices({run.at + done, due, run.firstRow, run.lastRow, run.base}, colour);
+        done += due;
+        penToIndex(run.base + run.at[done - 1]);
+        drawn();
+    }
+}
+
 void Platform::emptyPoll()
 {
     // Two polls in a row that find nothing, with no wait and no drawing between them: the program

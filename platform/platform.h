@@ -82,6 +82,20 @@ public:
         pen_.moveTo(roundHalfEven(xs[count - 1]), roundHalfEven(ys[count - 1]));
         drawn();
     }
+    // The same for a run whose pixel indices were worked out before (Screen::runIndices).
+    void setPixels(const Screen::IndexRun& run, int colour)
+    {
+        step();
+        if (run.count == 0)
+            return;
+        if (!backend_.pace().instant()) {
+            setPixelsPaced(run, colour);
+            return;
+        }
+        screen_.setIndices(run, colour);
+        penToIndex(run.base + run.at[run.count - 1]);
+        drawn();
+    }
     // One step of a signal's picture that is not a carrier point (a bit cell): at a pace other
     // than instant it costs its time, before it is drawn. At instant it does nothing at all.
     void pacedStep()
@@ -116,6 +130,7 @@ public:
     void keyTrapOff(KeyTrap trap);
     void setKeyTrapHandler(KeyTrap trap, std::function<void()> handler);
     bool keyboardPending(KeyTrap trap) const { return keyboard_.pending(trap); }
+    bool keyTrapIsOn(KeyTrap trap) const { return keyboard_.trapIsOn(trap); }
 
     // --- Sound and time ---------------------------------------------------------------------
     void playTone(int hz, int ticks);               // queued; waits while the queue is full
@@ -161,6 +176,11 @@ private:
     // Waits until at least one of `wanted` paced steps is due; returns how many are due now.
     std::size_t pacedSteps(std::size_t wanted);
     void setPixelsPaced(const float* xs, const float* ys, std::size_t count, const Screen::RunBox& box, int colour);
+    void setPixelsPaced(const Screen::IndexRun& run, int colour);
+    void penToIndex(std::uint32_t at)
+    {
+        pen_.moveTo(static_cast<int>(at % Screen::width), static_cast<int>(at / Screen::width));
+    }
     void drawn() { idleStreak_ = false; }
     void emptyPoll();
     void present();

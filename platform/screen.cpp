@@ -50,7 +50,7 @@ std::vector<std::uint8_t> roomForPixels()
 
 } // namespace
 
-Screen::Screen() : pixels_(roomForPixels())
+Screen::Screen() : pixels_(roomForPixels()), plain_(static_cast<std::size_t>(height), PlainSpan{0, width - 1, 0})
 {
     // Value-initialised, so the zeros are one fill: a fill value passed by reference might lie in
     // the vector itself, which keeps the compiler to a loop of single bytes.
@@ -59,7 +59,7 @@ Screen::Screen() : pixels_(roomForPixels())
 
 Screen::Screen(const Screen& other)
     : pixels_(roomForPixels()), backgroundValue_(other.backgroundValue_), changes_(other.changes_),
-      clearAt_(other.clearAt_)
+      clearAt_(other.clearAt_), plain_(other.plain_)
 {
     pixels_.assign(other.pixels_.begin(), other.pixels_.end());
 }
@@ -78,9 +78,22 @@ void Screen::fill(int x1, int y1, int x2, int y2, int colour)
         return;
     auto value = static_cast<std::uint8_t>(colour & 15);
     auto row = pixels_.begin() + y1 * width;
-    for (int y = y1; y <= y2; ++y, row += width)
-        std::fill(row + x1, row + x2 + 1, value);
+    for (int y = y1; y <= y2; ++y, row += width) {
+        PlainSpan& plain = plain_[static_cast<std::size_t>(y)];
+        if (plain.colour == value && plain.from <= x1 && plain.to >= x2)
+            continue;   // nothing drawn here since the same colour filled it
+        std::memset(&*(row + x1), value, static_cast<std::size_t>(x2 - x1 + 1));
+        plain = {static_cast<std::int16_t>(x1), static_cast<std::int16_t>(x2), value};
+    }
     ++changes_;
+}
+
+void Screen::drawnInRows(int first, int last)
+{
+    first = std::max(first, 0);
+    last = std::min(last, height - 1);
+    for (int y = first; y <= last; ++y)
+        plain_[static_cast<std::size_t>(y)] = {};
 }
 
 void Screen::writeRow(int x, int y, const std::uint8_t* colours, int count)
@@ -101,6 +114,7 @@ void Screen::writeRow(int x, int y, const std::uint8_t* colours, int count)
     }
     for (; i < to; ++i)
         row[i] = static_cast<std::uint8_t>(colours[i] & 15);
+    plain_[static_cast<std::size_t>(y)] = {};
     ++changes_;
 }
 
@@ -146,12 +160,57 @@ void Screen::setRun(const float* xs, const float* ys, std::size_t count, const R
         for (i = 0; i < count; ++i)
             assert(xs[i] >= box.left && xs[i] <= box.right && ys[i] >= box.top && ys[i] <= box.bottom);
 #endif
+        drawnInRows(nearestPixel(box.top), nearestPixel(box.bottom));
     } else {
         // Points off the screen, far away or not numbers are left out, as set() leaves them.
         for (std::size_t i = 0; i < count; ++i)
             if (roundsInside(xs[i], xs[i], width) && roundsInside(ys[i], ys[i], height))
                 p[nearestPixel(ys[i]) * width + nearestPixel(xs[i])] = value;
+        drawnInRows(0, height - 1);
     }
+    ++changes_;
+}
+
+bool Screen::runIndices(const float* xs, const float* ys, std::size_t count, const RunBox& box, std::uint32_t* at)
+{
+    if (!roundsInside(box.left, box.right, width) || !roundsInside(box.top, box.bottom, height))
+        return false;
+    // Eight points at a time: a block of fixed length is vector code at -O2 as well, where the
+    // compiler leaves loops of unknown length scalar.
+    std::size_t i = 0;
+    for (; i + 8 <= count; i += 8)
+        for (std::size_t j = 0; j < 8; ++j)
+            at[i + j] = static_cast<std::uint32_t>(nearestPixel(ys[i + j]) * width + nearestPixel(xs[i + j]));
+    for (; i < count; ++i)
+        at[i] = static_cast<std::uint32_t>(nearestPixel(ys[i]) * width + nearestPixel(xs[i]));
+    return true;
+}
+
+void Screen::setIndices(const IndexRun& run, int colour)
+{
+    if (run.count == 0)
+        return;
+    const auto value = static_cast<std::uint8_t>(colour & 15);
+    // Local copies: a byte store may alias anything, so fields read in the loop would be read again
+    // after every store.
+    std::uint8_t* const p = pixels_.data() + run.base;
+    const std::uint32_t* const at = run.at;
+    const std::size_t count = run.count;
+    std::size_t i = 0;
+    for (; i + 4 <= count; i += 4) {
+        const std::uint32_t a = at[i], b = at[i + 1], c = at[i + 2], d = at[i + 3];
+        p[a] = value;
+        p[b] = value;
+        p[c] = value;
+        p[d] = value;
+    }
+    for (; i < count; ++i)
+        p[at[i]] = value;
+#ifndef NDEBUG
+    for (i = 0; i < count; ++i)
+        assert(run.base + at[i] < pixels_.size());
+#endif
+    drawnInRows(run.firstRow, run.lastRow);
     ++changes_;
 }
 
@@ -160,6 +219,7 @@ void Screen::clear()
     // Start-up and the menu clear a screen that is clear already; only a drawn one is wiped.
     if (changes_ != clearAt_)
         std::fill(pixels_.begin(), pixels_.end(), std::uint8_t{0});
+    std::fill(plain_.begin(), plain_.end(), PlainSpan{0, width - 1, 0});
     clearAt_ = ++changes_;
 }
 

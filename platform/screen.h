@@ -37,6 +37,7 @@ public:
         if (x < 0 || y < 0 || x >= width || y >= height)
             return;
         pixels_[static_cast<std::size_t>(y * width + x)] = static_cast<std::uint8_t>(colour & 15);
+        plain_[static_cast<std::size_t>(y)] = {};
         ++changes_;
     }
     // Fills the box (x1, y1)-(x2, y2), corners included, clipped to the screen once; the same
@@ -53,6 +54,19 @@ public:
         float left, top, right, bottom;
     };
     void setRun(const float* xs, const float* ys, std::size_t count, const RunBox& box, int colour);
+    // The pixel indices (y * width + x) of the points of a run whose box rounds wholly onto the
+    // screen, as setRun() would set them; false, and `at` left alone, for any other box.
+    static bool runIndices(const float* xs, const float* ys, std::size_t count, const RunBox& box,
+                           std::uint32_t* at);
+    // Pixels by index, base + at[i], every one on the screen, all in rows firstRow .. lastRow:
+    // a run worked out once with runIndices() and set again on every renewal, or a text's ink.
+    struct IndexRun {
+        const std::uint32_t* at = nullptr;
+        std::size_t count = 0;
+        int firstRow = 0, lastRow = -1;
+        std::uint32_t base = 0;
+    };
+    void setIndices(const IndexRun& run, int colour);
 
     int backgroundValue() const { return backgroundValue_; }
     void setBackgroundValue(int value);
@@ -69,6 +83,14 @@ private:
     int backgroundValue_ = 0;
     std::uint64_t changes_ = 1;
     std::uint64_t clearAt_ = 1;   // the change count when every pixel was last 0
+    // For each row, columns `from` .. `to` that hold only `colour` and have not been drawn on
+    // since they were filled with it, so a renewal's wipe skips the rows nothing was drawn in.
+    struct PlainSpan {
+        std::int16_t from = 0, to = -1;
+        std::uint8_t colour = 0;
+    };
+    void drawnInRows(int first, int last);
+    std::vector<PlainSpan> plain_;
 };
 
 } // namespace tastmod

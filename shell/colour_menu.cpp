@@ -14,11 +14,11 @@ using enum ColourRole;
 namespace {
 
 constexpr std::array<KitLine, 13> colourMenuLines{{
-    {30, 360, colForeground, 31, 1, "* Farbdarstellung in vollen Farben                        "},
-    {30, 375, colForeground, 31, 1, "* Druckfarben Schwarz auf Weiß -  einfarbig               "_cp},
-    {30, 390, colForeground, 31, 1, "* Druckfarben Weiß auf schwarz -  einfarbig               "_cp},
-    {30, 405, colForeground, 31, 1, "* Hintergrund schwarz, sonst farbig  "},
-    {30, 420, colForeground, 31, 1, "* Hintergrund weiß,    sonst farbig für Windows-Farbdruck "_cp},
+    {30, 360, colForeground, 31, 1, TextKey::coloursFull},
+    {30, 375, colForeground, 31, 1, TextKey::coloursPrintBlackOnWhite},
+    {30, 390, colForeground, 31, 1, TextKey::coloursPrintWhiteOnBlack},
+    {30, 405, colForeground, 31, 1, TextKey::coloursBlackBackground},
+    {30, 420, colForeground, 31, 1, TextKey::coloursWhiteBackground},
     // The key column; arrowhead, "─" and "┘" make the Enter key symbol.
     {470, 360, colForeground, 31, 1, "=  RETURN = "},
     {558, 363, colForeground, 31, 1, "\x07"},
@@ -49,8 +49,7 @@ void Shell::colourMenu()
     for (const SchemeEntry& choice : colourSchemes)
         if (key == choice.key) {
             s.scheme = choice.roles;
-            if (s.schemeChosen)
-                s.schemeChosen(choice);
+            sys.backend().schemeChosen(choice.name);
         }
     layout::fill(sys, layout::lowerBox, s.colour(colBackground));
     goToMenu();

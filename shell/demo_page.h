@@ -13,7 +13,7 @@ namespace tastmod {
 // A line of the menu's list of pages: a text-grid row and its text, from column 3.
 struct MenuLine {
     int row = 0;
-    std::string_view text;
+    Text text = std::string_view{};
 };
 
 struct PageRecord {
@@ -22,6 +22,7 @@ struct PageRecord {
     std::span<const MenuLine> menuLines;       // the page in the menu's list, with its key
     KitLine title;                             // in the title bar
     std::string_view sheetTitle;               // the page in a worksheet's captions (UTF-8)
+    std::string_view sheetRule;                // how the carrier is keyed, in one short line (UTF-8)
     std::string_view upperRightPanel;          // what its upper right panel holds, in a caption
     bool phasorsLabel = true;                  // "Zeigerbilder:" in the upper right quadrant
     std::span<const float> extraGridLines;     // base lines besides those of rows A and B

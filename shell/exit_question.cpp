@@ -14,7 +14,7 @@ namespace {
 
 // The question, with the Enter key symbol (arrowhead, "─", "┘") in the gap after "oder".
 constexpr std::array<KitLine, 4> question{{
-    {50, 440, colSignalB, 31, 1, "=>    Wollen Sie das Programm wirklich verlassen  j oder      / n  ? "},
+    {50, 440, colSignalB, 31, 1, TextKey::exitQuestion},
     {425, 443, colSignalB, 31, 1, "\x07"},
     {429, 440, colSignalB, 31, 1, "─"_cp},
     {435, 439, colSignalB, 31, 1, "┘"_cp},

@@ -7,7 +7,7 @@ namespace tastmod {
 void SharedState::drawKitLines(std::span<const KitLine> lines)
 {
     for (const KitLine& line : lines)
-        sys.kitTextAt(line.x, line.y, colour(line.colour), line.font, line.spacing, line.text);
+        sys.kitTextAt(line.x, line.y, colour(line.colour), line.font, line.spacing, text(line.text));
 }
 
 } // namespace tastmod

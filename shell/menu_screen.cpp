@@ -19,20 +19,20 @@ namespace {
 
 struct GridLine {
     int row = 0;
-    std::string_view text;
+    Text text;
 };
 
 // Column 24, in the highlight colour.
 constexpr std::array<GridLine, 4> choiceLines{{
-    {18, "            Farbauswahl =  f"},
-    {19, "    Allgemeine Hinweise = F1"},
-    {20, "Hinweise zum Ausdrucken = F2"},
-    {21, "           Programmende = <─┘"_cp},
+    {18, TextKey::menuColourChoice},
+    {19, TextKey::menuGeneralNotes},
+    {20, TextKey::menuPrintNotes},
+    {21, TextKey::menuProgramEnd},
 }};
 
 constexpr KitLine title{
     45, 2, colForeground, 31, 1,
-    ">>>>>    Darstellung der wichtigsten Tastmodulationen  ASK - FSK - QPSK    <<<<< "};
+    TextKey::menuTitle};
 
 } // namespace
 
@@ -64,13 +64,13 @@ void Shell::drawMenuScreen()
     for (const DemoPage* page : pages_)
         for (const MenuLine& line : page->record().menuLines) {
             sys.locateText(line.row, 3);
-            sys.printLine(line.text);
+            sys.printLine(s.text(line.text));
         }
     // The choice lines, "Auswahl:" and the prompt are all in the highlight colour.
     sys.setColours(s.colour(colHighlight));
     for (const GridLine& line : choiceLines) {
         sys.locateText(line.row, 24);
-        sys.printLine(line.text);
+        sys.printLine(s.text(line.text));
     }
 }
 

@@ -10,7 +10,10 @@ void Shell::startUp()
 {
     fillNoteTable();
     s.pi = 3.1415927f;
-    s.scheme = s.firstScheme->roles;
+    s.scheme = startScheme.roles;
+    // Unless the scheme is chosen at the start (tastmod --scheme, or the one kept from last time).
+    if (const SchemeEntry* chosen = schemeNamed(sys.backend().startScheme()))
+        s.scheme = chosen->roles;
     sys.kitInit();
     sys.kitDefineFont(31, kitFont31());
     sys.kitDefineFont(32, kitFont32());
@@ -40,7 +43,7 @@ void Shell::enterMenu()
     sys.setKeyTrapHandler(KeyTrap::F1, [this] { showGeneralNotes(); });
     sys.setKeyTrapHandler(KeyTrap::F2, [this] { showPrintNotes(); });
     sys.locateText(9, 61);
-    sys.printText("Auswahl:");
+    sys.printText(s.text(TextKey::menuSelection));
     sys.tellScreenState({ScreenState::Kind::Menu, {}, 0, 0, {}, {}});
     menuLoop();
 }

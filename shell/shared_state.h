@@ -6,12 +6,12 @@
 // arguments and work on this state and their room's, because the pictures rely on it: the pen, the
 // bit-row cursor and the carrier phase carry over from one procedure to the next. It lives in an
 // object, so a test makes a fresh program on a fresh platform and runs it in-process.
+#include "language/texts.h"
 #include "platform/cp437.h"
 #include "platform/platform.h"
 #include "shell/colour_schemes.h"
 
 #include <array>
-#include <functional>
 #include <span>
 #include <string_view>
 
@@ -54,31 +54,37 @@ using PcmSignal = std::array<float, 9>;
 struct MenuJump {};
 [[noreturn]] inline void goToMenu() { throw MenuJump{}; }
 
-// A text of a picture: place, colour role (read when drawn), font, spacing, code page 437 bytes.
+// A text of a picture: place, colour role (read when drawn), font, spacing, and the text, in the
+// run's language or the same in all.
 struct KitLine {
     int x = 0;
     int y = 0;
     ColourRole colour = ColourRole::colForeground;
     int font = 32;
     int spacing = 1;
-    std::string_view text;
+    Text text = std::string_view{};
 };
 
 struct SharedState : BitRowCursor, OscillogramState {
-    explicit SharedState(Platform& platform) : sys(platform) {}
+    explicit SharedState(Platform& platform, const Language& language = defaultLanguage)
+        : sys(platform), language(language), texts(*language.texts)
+    {
+    }
     SharedState(const SharedState&) = delete;
     SharedState& operator=(const SharedState&) = delete;
 
     Platform& sys;
+    const Language& language;   // chosen for the run
+    const TextTable& texts;     // the language's texts, as code page 437 bytes
     ColourScheme scheme;   // the colour roles, set by the colour menu
     float pi = 0;
     PcmSignal pcmA{};
     PcmSignal pcmB{};
     PcmSignal pcmC{};      // the ASK page's third signal, made by the framework's row C
     PictureParts pictureParts;   // set before the start; the whole picture unless an exercise
-    const SchemeEntry* firstScheme = &startScheme;   // the scheme the run starts in; set before the start
-    std::function<void(const SchemeEntry&)> schemeChosen;   // hears each choice of the colour menu
 
+    // A text as the run's language has it.
+    std::string_view text(Text t) const { return t.in(texts); }
     // The colour a role holds now.
     int colour(ColourRole role) const { return scheme[role]; }
     // The pen's "C=": the pen takes the colour the role holds when the command is drawn.

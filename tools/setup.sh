@@ -10,12 +10,13 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-build_packages=(g++ cmake make pkg-config libsdl2-dev libpng-dev libcairo2-dev)
+build_packages=(g++ cmake make pkg-config libsdl2-dev libpng-dev libdeflate-dev libcairo2-dev)
 # lintian, appstream and desktop-file-utils check the package the way a distribution would;
-# poppler-utils reads the worksheets' PDFs back.
+# poppler-utils reads the worksheets' PDFs back; fonts-droid-fallback has the CJK letters that a
+# worksheet's title in another script is drawn with; minimodem and sox decode and read the sounds.
 test_packages=(libgtest-dev libbenchmark-dev xvfb xdotool x11-apps imagemagick python3 dpkg-dev file
-               lintian appstream desktop-file-utils poppler-utils)
-bench_packages=(python3-matplotlib python3-numpy)
+               lintian appstream desktop-file-utils poppler-utils fonts-droid-fallback minimodem sox)
+bench_packages=(python3-matplotlib python3-numpy optipng)
 # clang's sanitizer and libFuzzer runtimes are only recommended by clang-14; llvm-14 brings the
 # symbolizer that puts file and line into sanitizer reports.
 sanitize_packages=(clang-14 libclang-rt-14-dev llvm-14)

@@ -13,15 +13,6 @@ struct NamedWords {
     std::string_view words;
 };
 
-// As the colour menu names the schemes.
-constexpr std::array<NamedWords, 5> schemeWords{{
-    {"white", "Hintergrund weiß, sonst farbig"},
-    {"full", "volle Farben"},
-    {"black", "Hintergrund schwarz, sonst farbig"},
-    {"print", "Druckfarben Schwarz auf Weiß"},
-    {"print-inverse", "Druckfarben Weiß auf Schwarz"},
-}};
-
 constexpr std::array<NamedWords, 3> panelWords{{
     {"circuit", "Schaltungen"},
     {"oscillograms", "Oszillogramme"},
@@ -66,9 +57,11 @@ std::vector<std::string> sheetCaption(const SheetFigure& figure, SheetPart part,
         first += ": PCM-Signale A und B gesucht";
     else if (showsSignals)
         first += ": PCM-Signal A = " + figure.signals.a + ", PCM-Signal B = " + figure.signals.b;
-    std::vector<std::string> lines = {first, "Farben: " + std::string(wordsFor(schemeWords, figure.scheme))};
+    std::vector<std::string> lines = {first};
     if (part == SheetPart::Exercise)
-        lines.back() += ". " + std::string(wordsFor(tasks, figure.exercise));
+        lines.emplace_back(wordsFor(tasks, figure.exercise));
+    if (part == SheetPart::Exercise && figure.exercise == "curves")
+        lines.emplace_back(page.sheetRule);
     return lines;
 }
 

@@ -12,7 +12,6 @@ namespace tastmod {
 
 struct SheetFigure {
     const FigurePage* page = nullptr;
-    std::string_view scheme;       // a figure scheme's name
     std::string_view panel;        // a panel's name, empty for the whole page
     std::string_view exercise;     // "curves", "bits"; "none" for a full picture
     FigureSignals signals;
@@ -21,7 +20,8 @@ struct SheetFigure {
 enum class SheetPart { Figure, Exercise, Solution };
 
 // The caption lines: "Aufgabe 2 — FSK, V.23: PCM-Signal A = 01101001, PCM-Signal B = 10010110",
-// the colours, and for an exercise its task. An exercise on the bits does not give them away.
+// for an exercise its task, and for one on the curves how the carrier is keyed. An exercise on
+// the bits does not give them away. `number` is the exercise's, on its key too.
 std::vector<std::string> sheetCaption(const SheetFigure& figure, SheetPart part, int number);
 
 // The header of the answer pages under the sheet's title.

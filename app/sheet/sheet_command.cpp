@@ -9,17 +9,23 @@
 #include "app/figure_panels.h"
 #include "app/figure_screen.h"
 #include "app/sheet/sheet_captions.h"
+#include "app/sheet/sheet_fonts.h"
 #include "app/sheet/sheet_pdf.h"
+#include "app/sheet/sheet_title.h"
 #include "app/sheet_program.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/output_file.h"
 #include "platform/headless/quoting.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <optional>
+#include <filesystem>
+#include <new>
 #include <set>
+#include <unistd.h>
 
 namespace tastmod {
 
@@ -35,30 +41,13 @@ std::vector<FigurePage> sheetPages()
     return pages;
 }
 
-// A title is one line of UTF-8 text without control characters, short enough for a header.
-bool isTitle(const std::string& text)
-{
-    if (text.size() > 200)
-        return false;
-    for (std::size_t i = 0; i < text.size();) {
-        auto c = static_cast<unsigned char>(text[i]);
-        int length = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-        if (length == 0 || i + length > text.size() || (length == 1 && (c < 0x20 || c == 0x7f)))
-            return false;
-        for (int k = 1; k < length; ++k)
-            if ((static_cast<unsigned char>(text[i + k]) & 0xc0) != 0x80)
-                return false;
-        i += static_cast<std::size_t>(length);
-    }
-    return true;
-}
-
 } // namespace
 
 std::optional<SheetRequest> parseSheetArguments(const std::vector<std::string>& args, bool& help, std::string& error)
 {
     SheetRequest request;
-    std::optional<std::string> pages, exercise, count, scheme, panel, startTime, paper, title, output;
+    std::optional<std::string> pages, exercise, count, scheme, panel, startTime, paper, title, output, imageScale,
+        answers;
     std::vector<std::string> signals;
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string arg = args[i];
@@ -106,6 +95,10 @@ std::optional<SheetRequest> parseSheetArguments(const std::vector<std::string>& 
             ok = value(paper);
         } else if (arg == "--title") {
             ok = value(title);
+        } else if (arg == "--image-scale") {
+            ok = value(imageScale);
+        } else if (arg == "--answers") {
+            ok = value(answers);
         } else if (arg == "-o" || arg == "--output") {
             ok = value(output);
         } else if ((arg.rfind("-", 0) == 0 && arg != "-") || pages) {
@@ -118,6 +111,16 @@ std::optional<SheetRequest> parseSheetArguments(const std::vector<std::string>& 
             return std::nullopt;
     }
 
+    // The title first: a sheet is never made for a title it cannot print.
+    if (title) {
+        std::string fault = titleFault(*title);
+        if (!fault.empty()) {
+            error = "sheet: --title takes one line of text (UTF-8, at most " + std::to_string(mostTitleBytes) +
+                    " bytes), not " + quotedText(*title) + ": " + fault;
+            return std::nullopt;
+        }
+        request.title = *title;
+    }
     if (!pages) {
         error = "sheet: which PAGES? " + namesOf(sheetPages()) + ", or several with commas";
         return std::nullopt;
@@ -196,18 +199,42 @@ std::optional<SheetRequest> parseSheetArguments(const std::vector<std::string>& 
         }
         request.startOfDaySeconds = *t;
     }
-    if (title) {
-        if (!isTitle(*title)) {
-            error = "sheet: --title takes one line of text (UTF-8, at most 200 bytes), not " + quotedText(*title);
+    std::size_t total = request.pages.size() * static_cast<std::size_t>(request.count);
+    if (total > static_cast<std::size_t>(mostSheetExercises)) {
+        error = "sheet: at most " + std::to_string(mostSheetExercises) + " exercises in one sheet, not " +
+                std::to_string(total) + " (" + std::to_string(request.pages.size()) + " pages x " +
+                std::to_string(request.count) + ")";
+        return std::nullopt;
+    }
+    if (imageScale) {
+        auto k = parseWholeNumber(*imageScale, 1, mostImageScale);
+        if (!k) {
+            error = "sheet: --image-scale takes a whole number from 1 to " + std::to_string(mostImageScale) +
+                    ", not " + quotedText(*imageScale);
             return std::nullopt;
         }
-        request.title = *title;
+        request.imageScale = *k;
     }
     if (!output || output->empty()) {
         error = "sheet: where to? -o FILE.pdf";
         return std::nullopt;
     }
     request.output = *output;
+    if (answers) {
+        if (answers->empty()) {
+            error = "sheet: --answers takes a file for the answer keys, KEYS.pdf";
+            return std::nullopt;
+        }
+        if (request.exercise->parts == PictureParts{}) {
+            error = "sheet: --answers is for exercises; --exercise none has no answer keys";
+            return std::nullopt;
+        }
+        if (*answers == request.output) {
+            error = "sheet: --answers and -o name the same file " + quotedText(*answers);
+            return std::nullopt;
+        }
+        request.answers = *answers;
+    }
     return request;
 }
 
@@ -227,9 +254,9 @@ bool figureImage(const SheetRequest& request, const FigurePage& page, const Figu
     Screen screen;
     if (!makeFigureScreen(shot, screen, error))
         return false;
-    image = screenImage(screen);
-    if (request.panel)
-        image = cropImage(image, request.panel->x, request.panel->y, request.panel->width, request.panel->height);
+    image = request.panel ? screenPart(screen, request.panel->x, request.panel->y, request.panel->width,
+                                       request.panel->height)
+                          : screenImage(screen);
     return true;
 }
 
@@ -258,6 +285,19 @@ bool exerciseSignals(const SheetRequest& request, const FigurePage& page, int nu
     return true;   // all tried were used already; a repeat is better than no sheet
 }
 
+// One PDF of the sheet, from its open file to its last page.
+struct SheetFile {
+    SheetFile(const SheetRequest& request, const std::string& path) : path(path), pdf(*request.paper, request.imageScale) {}
+    std::string path;
+    OutputFile file;
+    SheetPdf pdf;
+};
+
+std::string pageNumber(std::string_view what, int page, int pages)
+{
+    return std::string(what) + " — Seite " + std::to_string(page) + " von " + std::to_string(pages);
+}
+
 } // namespace
 
 int runSheetCommand(const std::vector<std::string>& args, TextOutput& out, TextOutput& err)
@@ -274,10 +314,82 @@ int runSheetCommand(const std::vector<std::string>& args, TextOutput& out, TextO
         err << "tastmod: " << error << '\n';
         return 2;
     }
+    {
+        SheetFonts fonts;
+        if (auto missing = fonts.firstUnshown(request->title)) {
+            char code[16];
+            std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(*missing));
+            err << "tastmod: sheet: no installed font shows " << code << " of the title " << quotedText(request->title)
+                << '\n';
+            return 2;
+        }
+    }
+    const bool separateKeys = !request->answers.empty();
+    for (const std::string* path : {&request->output, &request->answers}) {
+        if (*path == "-" && ::isatty(STDOUT_FILENO)) {
+            err << "tastmod: sheet: standard output is a terminal, which shows no PDF; send it into a file or a pipe\n";
+            return 2;
+        }
+    }
+    if (separateKeys) {
+        std::error_code ec;
+        if (std::filesystem::is_directory(request->answers, ec)) {
+            err << "tastmod: sheet: --answers takes a file, and " << quotedText(request->answers) << " is a folder\n";
+            return 2;
+        }
+        if (sameOutputFile(request->output, request->answers)) {
+            err << "tastmod: sheet: --answers and -o name the same file " << quotedText(request->answers) << '\n';
+            return 2;
+        }
+    }
 
-    bool exercises = request->exercise->parts != PictureParts{};
-    bool portrait = request->panel != nullptr;
-    std::vector<SheetPage> sheet, solutions;
+    // Both files are opened before the work, so that a place that cannot be written is said at
+    // once; they are renamed into place only when both are complete.
+    SheetFile sheet(*request, request->output);
+    std::optional<SheetFile> keys;
+    if (separateKeys)
+        keys.emplace(*request, request->answers);
+    for (SheetFile* file : {&sheet, keys ? &*keys : nullptr}) {
+        if (file && (!file->file.open(file->path, error) || !file->pdf.start(file->file.stream(), request->title, error))) {
+            err << "tastmod: " << error << '\n';
+            return 1;
+        }
+    }
+
+    const bool exercises = request->exercise->parts != PictureParts{};
+    const int total = static_cast<int>(request->pages.size()) * request->count;
+    const int sheetPages = exercises && !separateKeys ? 2 * total : total;
+    int written = 0;
+    // Each page is drawn and written as it comes; a lack of memory names the page.
+    auto addPage = [&](SheetFile& file, SheetPage& page, int number) {
+        try {
+            if (file.pdf.addPage(page, error))
+                return true;
+            if (!file.pdf.outOfMemory()) {
+                if (file.pdf.writeFailed())
+                    file.file.writeFailed(error);
+                err << "tastmod: " << error << '\n';
+                return false;
+            }
+        } catch (const std::bad_alloc&) {
+        }
+        err << "tastmod: not enough memory for the worksheet " << quotedText(file.path) << " (page " << number
+            << " of " << (&file == &sheet ? sheetPages : total) << ")\n";
+        return false;
+    };
+    auto figureOf = [&](const FigurePage& page, const FigureSignals& signals, const PictureParts& parts,
+                        SheetPage& shown) {
+        if (figureImage(*request, page, signals, parts, shown.figure, error))
+            return true;
+        err << "tastmod: sheet " << page.name << ": " << error << '\n';
+        return false;
+    };
+
+    struct Exercise {
+        SheetFigure figure;
+        int number;
+    };
+    std::vector<Exercise> done;
     std::set<std::string> used;
     int number = 0;
     for (const FigurePage* page : request->pages) {
@@ -285,7 +397,6 @@ int runSheetCommand(const std::vector<std::string>& args, TextOutput& out, TextO
             ++number;
             SheetFigure figure;
             figure.page = page;
-            figure.scheme = request->scheme->name;
             figure.panel = request->panel ? request->panel->name : std::string_view{};
             figure.exercise = request->exercise->name;
             if (!exerciseSignals(*request, *page, request->signals.empty() ? number : i, used, figure.signals, error)) {
@@ -293,37 +404,42 @@ int runSheetCommand(const std::vector<std::string>& args, TextOutput& out, TextO
                 return 1;
             }
             SheetPage shown;
-            shown.portrait = portrait;
-            shown.header = request->title;
-            if (!figureImage(*request, *page, figure.signals, request->exercise->parts, shown.figure, error)) {
-                err << "tastmod: sheet " << page->name << ": " << error << '\n';
-                return 1;
-            }
+            shown.title = request->title;
+            shown.number = pageNumber(exercises ? "Aufgabe " + std::to_string(number) : "Bild " + std::to_string(number),
+                                      number, total);
+            shown.nameLine = exercises;
             shown.caption = sheetCaption(figure, exercises ? SheetPart::Exercise : SheetPart::Figure, number);
-            sheet.push_back(std::move(shown));
-            if (!exercises)
-                continue;
-            SheetPage key;
-            key.portrait = portrait;
-            key.header = solutionsHeader(request->title);
-            if (!figureImage(*request, *page, figure.signals, PictureParts{}, key.figure, error)) {
-                err << "tastmod: sheet " << page->name << ": " << error << '\n';
+            if (!figureOf(*page, figure.signals, request->exercise->parts, shown) || !addPage(sheet, shown, ++written))
                 return 1;
-            }
-            key.caption = sheetCaption(figure, SheetPart::Solution, number);
-            solutions.push_back(std::move(key));
+            if (exercises)
+                done.push_back({figure, number});
         }
     }
-    // The answer keys after all the exercises, in the same order.
-    for (SheetPage& key : solutions)
-        sheet.push_back(std::move(key));
-
-    std::string pdf;
-    if (!makeSheetPdf(*request->paper, request->title, sheet, pdf, error)) {
-        err << "tastmod: " << error << '\n';
-        return 1;
+    // The answer keys after all the exercises, in the same order, or in their own file.
+    SheetFile& keyFile = keys ? *keys : sheet;
+    int keyPage = 0;
+    for (const Exercise& exercise : done) {
+        SheetPage key;
+        key.title = solutionsHeader(request->title);
+        key.number = pageNumber("Lösungen", ++keyPage, total);
+        key.caption = sheetCaption(exercise.figure, SheetPart::Solution, exercise.number);
+        if (!figureOf(*exercise.figure.page, exercise.figure.signals, PictureParts{}, key) ||
+            !addPage(keyFile, key, keys ? keyPage : ++written))
+            return 1;
     }
-    if (!writeTextFile(request->output, pdf, error)) {
+
+    for (SheetFile* file : {&sheet, keys ? &*keys : nullptr}) {
+        if (file && !file->pdf.finish(error)) {
+            if (file->pdf.writeFailed())
+                file->file.writeFailed(error);
+            if (file->pdf.outOfMemory())
+                err << "tastmod: not enough memory for the worksheet " << quotedText(file->path) << '\n';
+            else
+                err << "tastmod: " << error << '\n';
+            return 1;
+        }
+    }
+    if ((keys && !keys->file.commit(error)) || !sheet.file.commit(error)) {
         err << "tastmod: " << error << '\n';
         return 1;
     }

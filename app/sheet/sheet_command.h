@@ -3,7 +3,8 @@
 // tastmod sheet (run by tastmod-sheet, the program that links cairo): a worksheet as a PDF, the program's own screens as figures with German captions,
 // exercises with the curves or the bits left out, then their answer keys.
 //   tastmod sheet PAGES [--exercise curves|bits|none] [--count N] [--signals A,B]... [--scheme NAME]
-//                 [--panel NAME] [--start-time T] [--paper a4|letter] [--title TEXT] -o FILE.pdf
+//                 [--panel NAME] [--start-time T] [--paper a4|letter] [--title TEXT]
+//                 [--image-scale K] [--answers KEYS.pdf] -o FILE.pdf
 #include "app/text_output.h"
 #include "app/figure_exercises.h"
 #include "app/figure_pages.h"
@@ -17,7 +18,8 @@
 
 namespace tastmod {
 
-inline constexpr int mostExercises = 100;
+inline constexpr int mostExercises = 100;       // a page's exercises (--count, --signals)
+inline constexpr int mostSheetExercises = 300;  // all of a sheet's exercises
 
 // What one sheet command asks for.
 struct SheetRequest {
@@ -30,7 +32,9 @@ struct SheetRequest {
     std::vector<FigureSignals> signals;
     double startOfDaySeconds = 0;
     std::string title{defaultSheetTitle};
+    int imageScale = 1;
     std::string output;
+    std::string answers;   // the keys' own file; empty: after the exercises
 };
 
 // Parses the sheet command's arguments (those after "sheet"). Returns nullopt and sets `error`

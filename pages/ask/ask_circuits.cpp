@@ -32,10 +32,10 @@ constexpr std::array<KitLine, 8> ookTexts{{
     {180, 75, colDiagram, 32, 1, "≈"_cp},
     {200, 40, colSignalA, 32, 1, "0%"},
     {200, 52, colSignalA, 32, 1, "100%"},
-    {20, 40, colSignalA, 32, 1, "PCM-Signal A"},
-    {285, 40, colSignalA, 32, 1, "OOK = On-Off-Keying"},
-    {255, 52, colSignalA, 32, 1, "Die Trägerfrequenz wird ein-"_cp},
-    {255, 62, colSignalA, 32, 1, "und ausgetastet."},
+    {20, 40, colSignalA, 32, 1, TextKey::pcmSignalA},
+    {285, 40, colSignalA, 32, 1, TextKey::askOokName},
+    {255, 52, colSignalA, 32, 1, TextKey::askOokNote1},
+    {255, 62, colSignalA, 32, 1, TextKey::askOokNote2},
 }};
 
 constexpr std::array<KitLine, 8> binaryAskTexts{{
@@ -43,10 +43,10 @@ constexpr std::array<KitLine, 8> binaryAskTexts{{
     {180, 129, colDiagram, 32, 1, "≈"_cp},
     {200, 97, colSignalB, 32, 1, "0°"_cp},
     {200, 109, colSignalB, 32, 1, "180°"_cp},
-    {20, 97, colSignalB, 32, 1, "PCM-Signal B"},
-    {285, 97, colSignalB, 32, 1, "Binäre ASK = 2-ASK"_cp},
-    {255, 109, colSignalB, 32, 1, "Die Phase der Trägerfrequenz"_cp},
-    {255, 119, colSignalB, 32, 1, "wird umgetastet von 0° → 180°."_cp},
+    {20, 97, colSignalB, 32, 1, TextKey::pcmSignalB},
+    {285, 97, colSignalB, 32, 1, TextKey::askBinaryName},
+    {255, 109, colSignalB, 32, 1, TextKey::askBinaryNote1},
+    {255, 119, colSignalB, 32, 1, TextKey::askBinaryNote2},
 }};
 
 constexpr std::array<KitLine, 9> dcf77Texts{{
@@ -54,11 +54,11 @@ constexpr std::array<KitLine, 9> dcf77Texts{{
     {180, 186, colDiagram, 32, 1, "≈"_cp},
     {200, 154, colSignalC, 32, 1, "100%"},
     {200, 166, colSignalC, 32, 1, " 25%"},
-    {20, 154, colSignalC, 32, 1, "PCM-Signal C -> DCF77"},
-    {30, 166, colSignalC, 32, 1, "Pulsfolge im 1s-Takt"},
-    {275, 154, colSignalC, 32, 1, "mod. DCF-Signal 77,5kHz"},
-    {255, 166, colSignalC, 32, 1, "Die Amplitude der Trägerfrequenz"_cp},
-    {255, 176, colSignalC, 32, 1, "wird umgetastet von 100% → 25% ."_cp},
+    {20, 154, colSignalC, 32, 1, TextKey::askPcmC},
+    {30, 166, colSignalC, 32, 1, TextKey::askPulseTrain},
+    {275, 154, colSignalC, 32, 1, TextKey::askDcfName},
+    {255, 166, colSignalC, 32, 1, TextKey::askDcfNote1},
+    {255, 176, colSignalC, 32, 1, TextKey::askDcfNote2},
 }};
 
 } // namespace

@@ -13,10 +13,10 @@ namespace {
 constexpr float askGridLines[] = {signal_area::rowC.lowY, signal_area::curveZeroDcf77};
 
 constexpr MenuLine askMenuLines[] = {
-    {3, "Amplitudentastung"},
-    {4, "  ASK  Amplitude Shift Keying                =  1"},
-    {5, "       Beispiele: On-Off-Keying          "},
-    {6, "                  2ASK und DCF77         "},
+    {3, TextKey::askMenu1},
+    {4, TextKey::askMenu2},
+    {5, TextKey::askMenu3},
+    {6, TextKey::askMenu4},
 };
 
 } // namespace
@@ -26,8 +26,9 @@ constinit const PageRecord askRecord{
     .name = "ask",
     .menuLines = askMenuLines,
     .title = {110, 2, colForeground, 31, 1,
-              ">>>     verschiedene Amplitudentastungen ASK      <<<"},
+              TextKey::askTitle},
     .sheetTitle = "ASK, OOK, 2-ASK und DCF77",
+    .sheetRule = "OOK: Träger an bei 1, aus bei 0; 2-ASK: 0° bei 0, 180° bei 1",
     .upperRightPanel = "Zeigerbilder",
     .phasorsLabel = true,
     .extraGridLines = askGridLines,

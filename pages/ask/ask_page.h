@@ -52,7 +52,7 @@ private:
     // The time marks and labels of one second of a 0 bit or a 1 bit.
     void markShortPulse();
     void markLongPulse();
-    void drawSecondMarks(std::string_view length);
+    void drawSecondMarks(TextKey length);
 
     SharedState& s;
     Platform& sys;

@@ -29,11 +29,11 @@ constexpr std::array<KitLine, 16> phasorLabels{{
     {613, 151, colSignalC, 32, 1, "100%"},
     {620, 166, colSignalC, 32, 1, "0°"_cp},
     {530, 141, colSignalC, 32, 1, "C=0"},
-    {530, 151, colSignalC, 32, 1, "25%/0,1s"},
+    {530, 151, colSignalC, 32, 1, TextKey::askPhasorShortPulse},
     {530, 168, colSignalC, 32, 1, "C=1"},
-    {530, 178, colSignalC, 32, 1, "25%/0,2s"},
-    {595, 130, colSignalC, 32, 1, "Ruhe-"},
-    {590, 140, colSignalC, 32, 1, "zustand:"},
+    {530, 178, colSignalC, 32, 1, TextKey::askPhasorLongPulse},
+    {595, 130, colSignalC, 32, 1, TextKey::askRestState1},
+    {590, 140, colSignalC, 32, 1, TextKey::askRestState2},
 }};
 
 } // namespace

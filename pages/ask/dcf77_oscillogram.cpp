@@ -34,8 +34,9 @@ void AskPage::drawDcf77Oscillogram()
         dcfPulseSegment();
     });
 
-    // The time marks measure the curve: an exercise without curves leaves them out too.
-    if (!s.pictureParts.curves)
+    // The time marks measure the curve and name the bits' lengths: an exercise without the
+    // curves or without the bits leaves them out too.
+    if (!s.pictureParts.curves || !s.pictureParts.bits)
         return;
     firstPulseBit = s.pcmC[1];
     slotStartX = firstCellX;
@@ -76,16 +77,16 @@ void AskPage::dcfPulseSegment()
 
 // Long lines at the start and end of the marked second, "T=1s" between them, the short line at
 // the end of its reduction and the reduction's length.
-void AskPage::drawSecondMarks(std::string_view length)
+void AskPage::drawSecondMarks(TextKey length)
 {
     sys.drawLine(slotStartX, 431, slotStartX, 461, s.colour(colDiagram));
     sys.drawLine(slotEndX, 431, slotEndX, 461, s.colour(colDiagram));
     sys.kitTextAt(slotStartX + 15, 453, s.colour(colDiagram), 32, 1, "T=1s");
     sys.drawLine(reductionEndX, 431, reductionEndX, 441, s.colour(colDiagram));
-    sys.kitTextAt(slotStartX + 2, 443, s.colour(colDiagram), 32, 1, length);
+    sys.kitTextAt(slotStartX + 2, 443, s.colour(colDiagram), 32, 1, s.text(length));
 }
 
-void AskPage::markShortPulse() { drawSecondMarks("0,1s"); }
-void AskPage::markLongPulse() { drawSecondMarks("0,2s"); }
+void AskPage::markShortPulse() { drawSecondMarks(TextKey::askShortPulse); }
+void AskPage::markLongPulse() { drawSecondMarks(TextKey::askLongPulse); }
 
 } // namespace tastmod

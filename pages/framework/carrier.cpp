@@ -9,11 +9,19 @@ namespace tastmod {
 void PageFramework::plotCarrier(float tFrom, float tTo, float zeroY, float amplitude, float period, float phase,
                                 float extraPhase, std::optional<int> colour)
 {
-    const CarrierSines::Run& run =
-        sines_.run({s.pi, signal_area::sampleStep, tFrom, tTo, period, phase, extraPhase});
+    const CarrierSines::Key sinesKey{s.pi, signal_area::sampleStep, tFrom, tTo, period, phase, extraPhase};
+    const CarrierPixels::Key pixelsKey{sinesKey, s.cellX, zeroY, amplitude};
+    // An exercise that leaves out the curves works the run out and sets no point.
+    const bool curves = s.pictureParts.curves;
+    if (auto known = pixels_.find(pixelsKey)) {
+        if (curves)
+            sys.setPixels(*known, colour ? *colour : sys.foregroundColour());
+        return;
+    }
+    const CarrierSines::Run& run = sines_.run(sinesKey);
     const std::size_t count = run.t.size();
     if (count == 0) {
-        if (s.pictureParts.curves)
+        if (curves)
             sys.setPixels(nullptr, nullptr, 0, {}, 0);
         return;
     }
@@ -29,9 +37,15 @@ void PageFramework::plotCarrier(float tFrom, float tTo, float zeroY, float ampli
     const float y1 = zeroY - amplitude * run.lowSine, y2 = zeroY - amplitude * run.highSine;
     const Screen::RunBox box = y1 <= y2 ? Screen::RunBox{xs[0], y1, xs[count - 1], y2}
                                         : Screen::RunBox{xs[0], y2, xs[count - 1], y1};
-    // An exercise that leaves out the curves runs the same loop and sets no point.
-    if (s.pictureParts.curves)
-        sys.setPixels(xs, ys, count, box, colour ? *colour : sys.foregroundColour());
+    const int foreground = colour ? *colour : sys.foregroundColour();
+    std::uint32_t at[CarrierSines::mostPoints];
+    if (Screen::runIndices(xs, ys, count, box, at)) {
+        const Screen::IndexRun known = pixels_.add(pixelsKey, at, count, roundHalfEven(box.top), roundHalfEven(box.bottom));
+        if (curves)
+            sys.setPixels(known, foreground);
+    } else if (curves) {
+        sys.setPixels(xs, ys, count, box, foreground);   // partly off the screen: checked point by point
+    }
 }
 
 void PageFramework::carrierCell(float zeroY, float amplitude, float period, float phase, float extraPhase,

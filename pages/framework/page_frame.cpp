@@ -17,14 +17,14 @@ using enum ColourRole;
 
 namespace {
 
-constexpr KitLine circuitsLabel{5, 18, colForeground, 35, 1, "Schaltungen:"};
-constexpr KitLine phasorsLabel{462, 18, colForeground, 35, 1, "Zeigerbilder:"};
-constexpr KitLine oscillogramsLabel{5, 207, colForeground, 35, 1, "Oszillogramme:"};
-constexpr KitLine explanationsLabel{462, 207, colForeground, 35, 1, "Erläuterungen:"_cp};
+constexpr KitLine circuitsLabel{5, 18, colForeground, 35, 1, TextKey::labelCircuits};
+constexpr KitLine phasorsLabel{462, 18, colForeground, 35, 1, TextKey::labelPhasors};
+constexpr KitLine oscillogramsLabel{5, 207, colForeground, 35, 1, TextKey::labelOscillograms};
+constexpr KitLine explanationsLabel{462, 207, colForeground, 35, 1, TextKey::labelExplanations};
 
 constexpr std::array<KitLine, 2> keyHints{{
-    {5, layout::bottomBarTextY, colBarText, 31, 1, "Neue PCM-Signale mit"},
-    {200, layout::bottomBarTextY, colBarText, 31, 1, "Drucken = F12 + »PRINT SCREEN«"_cp},
+    {5, layout::bottomBarTextY, colBarText, 31, 1, TextKey::hintNewSignals},
+    {200, layout::bottomBarTextY, colBarText, 31, 1, TextKey::hintPrint},
 }};
 
 // The cursor-up key symbol: the arrow inside the key-cap outline.

@@ -5,6 +5,7 @@
 // every oscillogram is made of (eight cells, and one carrier cell point by point). What differs
 // between the pages it reads from the record of the page shown.
 #include "shell/demo_page.h"
+#include "pages/framework/carrier_pixels.h"
 #include "pages/framework/carrier_sines.h"
 #include "pages/framework/signal_area.h"
 #include "shell/shared_state.h"
@@ -82,6 +83,10 @@ public:
     void carrierCell(float zeroY, float amplitude, float period, float phase, float extraPhase = 0,
                      std::optional<int> colour = std::nullopt);
 
+    // The page that was opened last (none before the first); it is on the screen while the
+    // new-signals trap is on.
+    const PageRecord* currentRecord() const { return record_; }
+
     // --- The framework's own state -----------------------------------------------------------
     float bitValue = 0;          // the bit just produced by the entry or the generator
     std::string bitText;         // the label drawn under its cell
@@ -110,6 +115,7 @@ private:
     DemoPage* current_ = nullptr;
     const PageRecord* record_ = nullptr;
     CarrierSines sines_;
+    CarrierPixels pixels_;
 };
 
 } // namespace tastmod

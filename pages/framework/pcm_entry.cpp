@@ -15,8 +15,8 @@ namespace {
 
 // The four blanks before the full stop leave room for the blinking channel letter at x 360.
 constexpr std::array<KitLine, 2> promptLines{{
-    {5, layout::bottomBarTextY, colBarText, 31, 1, "Wählen Sie 8 Bit je 0 oder 1 als PCM-Signal für Kanal    ."_cp},
-    {490, layout::bottomBarTextY, colBarText, 31, 1, "<┘=Menü"_cp},
+    {5, layout::bottomBarTextY, colBarText, 31, 1, TextKey::entryPrompt},
+    {490, layout::bottomBarTextY, colBarText, 31, 1, TextKey::entryMenuKey},
 }};
 
 constexpr float channelLetterX = 360;

@@ -9,8 +9,8 @@ using enum ColourRole;
 
 namespace {
 
-constexpr KitLine captionA{460, 236, colSignalA, 32, 1, "← PCM-Signal A"_cp};
-constexpr KitLine captionB{460, 310, colSignalB, 32, 1, "← PCM-Signal B"_cp};
+constexpr KitLine captionA{460, 236, colSignalA, 32, 1, TextKey::captionPcmA};
+constexpr KitLine captionB{460, 310, colSignalB, 32, 1, TextKey::captionPcmB};
 
 } // namespace
 

@@ -10,9 +10,9 @@ using enum ColourRole;
 namespace {
 
 constexpr MenuLine fskMenuLines[] = {
-    {8, "Frequenzumtastung                        "},
-    {9, "  FSK  Frequency Shift Keying                =  2"},
-    {10, "       Beispiele: V.21 u. V.23           "},
+    {8, TextKey::fskMenu1},
+    {9, TextKey::fskMenu2},
+    {10, TextKey::fskMenu3},
 };
 
 } // namespace
@@ -24,8 +24,9 @@ constinit const PageRecord fskRecord{
     .name = "fsk",
     .menuLines = fskMenuLines,
     .title = {25, 2, colForeground, 31, 1,
-              ">>>       Frequenzumtastung FSK am Beispiel des Modems V.23 nach CCITT-Norm      <<<"},
+              TextKey::fskTitle},
     .sheetTitle = "FSK, V.23",
+    .sheetRule = "FSK, V.23 mit 1200 Bit/s: 0 = 1300 Hz, 1 = 2100 Hz",
     .upperRightPanel = "Frequenztabelle V.23",
     .phasorsLabel = false,
     .extraGridLines = {},

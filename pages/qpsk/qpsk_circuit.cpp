@@ -14,20 +14,20 @@ using enum ColourRole;
 namespace {
 
 constexpr std::array<KitLine, 16> circuitTexts{{
-    {5, 40, colSignalA, 32, 1, "WLAN 2MBit/s Teilsignal 1 oder"},
-    {5, 58, colSignalA, 32, 1, "PCM-Eingangssignal Kanal L bei"},
-    {5, 68, colSignalA, 32, 1, "ADR oder DAB oder NICAM."},
-    {5, 132, colSignalB, 32, 1, "PCM-Eingangssignal Kanal R bei"},
-    {5, 141, colSignalB, 32, 1, "ADR oder DAB oder NICAM oder"},
-    {5, 157, colSignalB, 32, 1, "WLAN 2MBit/s Teilsignal 2"},
-    {277, 42, colForeground, 32, 1, "Phasentastung I"},
+    {5, 40, colSignalA, 32, 1, TextKey::qpskInputL3},
+    {5, 58, colSignalA, 32, 1, TextKey::qpskInputL1},
+    {5, 68, colSignalA, 32, 1, TextKey::qpskInputL2},
+    {5, 132, colSignalB, 32, 1, TextKey::qpskInputR1},
+    {5, 141, colSignalB, 32, 1, TextKey::qpskInputR2},
+    {5, 157, colSignalB, 32, 1, TextKey::qpskInputR3},
+    {277, 42, colForeground, 32, 1, TextKey::qpskKeyingI},
     {245, 42, colSignalA, 32, 1, "0°"_cp},
     {245, 57, colSignalA, 32, 1, "180°"_cp},
-    {277, 157, colForeground, 32, 1, "Phasentastung Q"},
+    {277, 157, colForeground, 32, 1, TextKey::qpskKeyingQ},
     {245, 142, colSignalB, 32, 1, "90°"_cp},
     {245, 157, colSignalB, 32, 1, "270°"_cp},
-    {360, 91, colHighlight, 32, 1, "QPSK-Modulation"},
-    {62, 98, colDiagram, 32, 1, "Quarzoszillator"},
+    {360, 91, colHighlight, 32, 1, TextKey::qpskModulation},
+    {62, 98, colDiagram, 32, 1, TextKey::qpskOscillator},
     {214, 91, colSignalA, 32, 1, "0°"_cp},
     {221, 108, colSignalB, 32, 1, "90°"_cp},
 }};
@@ -59,8 +59,8 @@ constexpr std::array<KitLine, 3> symbols{{
 constexpr std::array<KitLine, 4> abbreviations{{
     {5, 170, colForeground, 32, 1, "ADR = Astra Digital Radio"},
     {5, 180, colForeground, 32, 1, "DAB = Digital Audio Broadcasting"},
-    {225, 180, colForeground, 32, 1, "NICAM = digitale TV-Ton-Übertragung"_cp},
-    {5, 190, colForeground, 32, 1, "WLAN = Wireless Local Area Network nach IEEE-802.11 auf 2,4GHz"},
+    {225, 180, colForeground, 32, 1, TextKey::qpskNicam},
+    {5, 190, colForeground, 32, 1, TextKey::qpskWlan},
 }};
 
 } // namespace

@@ -31,14 +31,14 @@ constexpr float periodPixels = 18;
 constexpr float firstPhaseLabelX = 28;
 constexpr float phaseLabelY = 414;
 
-constexpr KitLine captionA{460, 273, colSignalA, 32, 1, "← PSK-Signal L bzw. A"_cp};
-constexpr KitLine captionB{460, 348, colSignalB, 32, 1, "← PSK-Signal R bzw. B"_cp};
-constexpr KitLine captionQpsk{460, 388, colHighlight, 32, 1, "← QPSK-Signal"_cp};
+constexpr KitLine captionA{460, 273, colSignalA, 32, 1, TextKey::qpskCaptionA};
+constexpr KitLine captionB{460, 348, colSignalB, 32, 1, TextKey::qpskCaptionB};
+constexpr KitLine captionQpsk{460, 388, colHighlight, 32, 1, TextKey::qpskCaptionQpsk};
 
 constexpr std::array<KitLine, 3> qpskNote{{
-    {472, 400, colHighlight, 32, 1, "Mit jeder Phasenlage"},
-    {472, 410, colHighlight, 32, 1, "werden gleichzeitig"},
-    {472, 420, colHighlight, 32, 1, "zwei Bit übertragen."_cp},
+    {472, 400, colHighlight, 32, 1, TextKey::qpskNote1},
+    {472, 410, colHighlight, 32, 1, TextKey::qpskNote2},
+    {472, 420, colHighlight, 32, 1, TextKey::qpskNote3},
 }};
 
 } // namespace
@@ -84,8 +84,9 @@ void QpskPage::drawQpskOscillogram()
         symbolBitA = s.pcmA[k];
         symbolBitB = s.pcmB[k];
         selectQpskSymbol();
-        // The phase is read off the curve, so an exercise without curves has no labels either.
-        if (s.pictureParts.curves)
+        // The phase is read off the curve and names the bits, so an exercise without the curves
+        // or without the bits has no labels either.
+        if (s.pictureParts.curves && s.pictureParts.bits)
             sys.kitTextAt(roundHalfEven(phaseLabelX), phaseLabelY, colPhase, 32, 1, phaseText);
         qpskSymbolSegment();
         phaseLabelX += cellWidth;

@@ -16,20 +16,20 @@ constexpr float qpskGridLines[] = {signal_area::curveZeroQpsk};
 
 // The entry names the two channels beside their rows.
 constexpr std::array<KitLine, 2> captionChannelL{{
-    {460, 225, colSignalA, 32, 1, "← ADR/DAB/NICAM Kanal L bzw."_cp},
-    {460, 237, colSignalA, 32, 1, "← WLAN 2MBit/s Teilsignal 1 "_cp},
+    {460, 225, colSignalA, 32, 1, TextKey::qpskEntryA1},
+    {460, 237, colSignalA, 32, 1, TextKey::qpskEntryA2},
 }};
 
 constexpr std::array<KitLine, 2> captionChannelR{{
-    {460, 300, colSignalB, 32, 1, "← ADR/DAB/NICAM Kanal R bzw."_cp},
-    {460, 312, colSignalB, 32, 1, "← WLAN 2MBit/s Teilsignal 2 "_cp},
+    {460, 300, colSignalB, 32, 1, TextKey::qpskEntryB1},
+    {460, 312, colSignalB, 32, 1, TextKey::qpskEntryB2},
 }};
 
 constexpr MenuLine qpskMenuLines[] = {
-    {12, "Phasenumtastung                          "},
-    {13, "  PSK  Phase Shift Keying                "},
-    {14, "  QPSK Quadratur Phase Shift Keying          =  3"},
-    {15, "       Beispiele: ADR/DAB/NICAM/WLAN 2MBit/s "},
+    {12, TextKey::qpskMenu1},
+    {13, TextKey::qpskMenu2},
+    {14, TextKey::qpskMenu3},
+    {15, TextKey::qpskMenu4},
 };
 
 } // namespace
@@ -39,8 +39,9 @@ constinit const PageRecord qpskRecord{
     .name = "qpsk",
     .menuLines = qpskMenuLines,
     .title = {110, 2, colForeground, 31, 1,
-              ">>>    QPSK-Modulation bei ADR - DAB- NICAM - WLAN    <<<"},
+              TextKey::qpskTitle},
     .sheetTitle = "QPSK, ADR, DAB, NICAM und WLAN",
+    .sheetRule = "QPSK: 00 = 45°, 10 = 135°, 11 = 225°, 01 = 315°",
     .upperRightPanel = "Zeigerbilder",
     .phasorsLabel = true,
     .extraGridLines = qpskGridLines,

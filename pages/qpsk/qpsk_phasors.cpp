@@ -53,8 +53,8 @@ constexpr std::array<KitLine, 24> phasorLabels{{
     {606, 156, colSignalA, 32, 1, "A=0"},
     {543, 52, colForeground, 35, 1, "Q"},
     {590, 102, colForeground, 35, 1, "I"},
-    {465, 180, colForeground, 32, 1, "QPSK = Quadratur Phase"},
-    {510, 190, colForeground, 32, 1, "Shift Keying"},
+    {465, 180, colForeground, 32, 1, TextKey::qpskPhasorName1},
+    {510, 190, colForeground, 32, 1, TextKey::qpskPhasorName2},
 }};
 
 } // namespace

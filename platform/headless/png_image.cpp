@@ -1,40 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/headless/png_image.h"
 
-#include "platform/headless/png_library.h"
+#include "platform/headless/deflate_library.h"
 #include "platform/headless/png_writer.h"
 #include "platform/headless/quoting.h"
 
-#include <zlib.h>
-
 #include <algorithm>
 #include <bit>
-#include <csetjmp>
 #include <cstring>
+#include <memory>
 #include <new>
 
 namespace tastmod {
 namespace {
-
-// libpng calls these only once it is loaded.
-void appendBytes(png_structp png, png_bytep data, png_size_t length)
-{
-    auto* out = static_cast<std::string*>(pngLibrary()->getIoPtr(png));
-    try {
-        out->append(reinterpret_cast<const char*>(data), length);
-    } catch (const std::bad_alloc&) {
-        pngLibrary()->error(png, "out of memory");   // no exception may pass through libpng's C frames
-    }
-}
-
-void noFlush(png_structp) {}
-
-// libpng's own handlers print to stderr; the caller reports the failure as one line instead.
-void pngFailed(png_structp png, png_const_charp)
-{
-    pngLibrary()->longjmp(png, 1);
-}
-void pngWarning(png_structp, png_const_charp) {}
 
 void packRow(const std::uint8_t* pixels, int width, std::uint8_t* out)
 {
@@ -102,69 +80,138 @@ IndexedImage screenPart(const Screen& screen, int x, int y, int width, int heigh
     return image;
 }
 
-std::string encodePng(const IndexedImage& image, const PngCompression& compression)
+namespace {
+
+void appendBigEndian(std::string& out, std::uint32_t value)
 {
-    const PngLibrary* lib = pngLibrary();
-    if (!lib)
-        return {};
-    const bool packed = compression.bitDepth == 4;
-    std::string bytes;
-    bytes.reserve(64 * 1024);
-    png_structp png = lib->createWriteStruct(PNG_LIBPNG_VER_STRING, nullptr, pngFailed, pngWarning);
-    if (!png)
-        return {};
-    png_infop info = lib->createInfoStruct(png);
-    if (!info) {
-        lib->destroyWriteStruct(&png, nullptr);
-        return {};
-    }
-    std::vector<std::uint8_t> row(packed ? static_cast<std::size_t>(image.width + 1) / 2 : 0);
-    // What png_jmpbuf() does, through the loaded library.
-    if (setjmp(*lib->setLongjmpFn(png, std::longjmp, sizeof(std::jmp_buf)))) {
-        lib->destroyWriteStruct(&png, &info);
-        return {};
-    }
-    lib->setWriteFn(png, &bytes, appendBytes, noFlush);
-    lib->setFilter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
-    lib->setCompressionLevel(png, compression.level);
-    lib->setCompressionStrategy(png, compression.strategy);
-    lib->setIhdr(png, info, static_cast<png_uint_32>(image.width), static_cast<png_uint_32>(image.height),
-                 packed ? 4 : 8, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
-    png_color palette[16];
-    for (std::size_t i = 0; i < 16; ++i)
-        palette[i] = {image.palette[i].r, image.palette[i].g, image.palette[i].b};
-    lib->setPlte(png, info, palette, 16);
-    if (image.transparentIndex >= 0 && image.transparentIndex < 16) {
-        png_byte alpha[16];
-        std::fill(alpha, alpha + 16, png_byte{255});
-        alpha[image.transparentIndex] = 0;
-        lib->setTrns(png, info, alpha, image.transparentIndex + 1, nullptr);
-    }
-    if (image.pixelsPerMetre > 0)
-        lib->setPhys(png, info, static_cast<png_uint_32>(image.pixelsPerMetre),
-                     static_cast<png_uint_32>(image.pixelsPerMetre), PNG_RESOLUTION_METER);
-    lib->writeInfo(png, info);
-    for (int y = 0; y < image.height; ++y) {
-        const std::uint8_t* pixels =
-            image.pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width);
+    const char bytes[4] = {static_cast<char>(value >> 24), static_cast<char>(value >> 16),
+                           static_cast<char>(value >> 8), static_cast<char>(value)};
+    out.append(bytes, 4);
+}
+
+// A chunk: length, type, data, and the CRC-32 of type and data.
+void appendChunk(std::string& out, const DeflateLibrary& lib, const char (&type)[5], const void* data,
+                 std::size_t size)
+{
+    appendBigEndian(out, static_cast<std::uint32_t>(size));
+    const std::size_t start = out.size();
+    out.append(type, 4);
+    out.append(static_cast<const char*>(data), size);
+    appendBigEndian(out, lib.crc32(0, out.data() + start, size + 4));
+}
+
+std::size_t nonZeroBytes(const std::uint8_t* bytes, std::size_t size)
+{
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < size; ++i)
+        count += bytes[i] != 0;
+    return count;
+}
+
+// The rows as PNG's filtered data: each row's filter type byte, then its bytes.
+std::vector<std::uint8_t> filteredRows(const IndexedImage& image, bool packed, RowFilter filter)
+{
+    const auto width = static_cast<std::size_t>(image.width);
+    const std::size_t rowBytes = packed ? (width + 1) / 2 : width;
+    std::vector<std::uint8_t> data(static_cast<std::size_t>(image.height) * (rowBytes + 1));
+    std::vector<std::uint8_t> rows[2] = {std::vector<std::uint8_t>(rowBytes), std::vector<std::uint8_t>(rowBytes)};
+    std::vector<std::uint8_t> up(rowBytes);
+    std::uint8_t* out = data.data();
+    for (int y = 0; y < image.height; ++y, out += rowBytes + 1) {
+        std::vector<std::uint8_t>& row = rows[y & 1];
+        const std::uint8_t* pixels = image.pixels.data() + static_cast<std::size_t>(y) * width;
         if (packed) {
             packRow(pixels, image.width, row.data());
-            lib->writeRow(png, row.data());
         } else {
-            lib->writeRow(png, const_cast<png_bytep>(pixels));
+            for (std::size_t x = 0; x < width; ++x)
+                row[x] = pixels[x];
         }
+        bool useUp = false;
+        if (y > 0 && filter != RowFilter::None) {
+            const std::vector<std::uint8_t>& above = rows[(y + 1) & 1];
+            if (filter == RowFilter::Repeats) {
+                // A repeated row is all zeros after Up: nothing to work out.
+                if (std::memcmp(row.data(), above.data(), rowBytes) == 0) {
+                    out[0] = 2;
+                    std::memset(out + 1, 0, rowBytes);
+                    continue;
+                }
+            } else {
+                for (std::size_t i = 0; i < rowBytes; ++i)
+                    up[i] = static_cast<std::uint8_t>(row[i] - above[i]);
+                useUp = filter == RowFilter::Up ||
+                        nonZeroBytes(up.data(), rowBytes) < nonZeroBytes(row.data(), rowBytes);
+            }
+        }
+        out[0] = useUp ? 2 : 0;
+        std::memcpy(out + 1, useUp ? up.data() : row.data(), rowBytes);
     }
-    lib->writeEnd(png, nullptr);
-    lib->destroyWriteStruct(&png, &info);
-    return bytes;
+    return data;
+}
+
+} // namespace
+
+std::string encodePng(const IndexedImage& image, const PngCompression& compression)
+{
+    const DeflateLibrary* lib = deflateLibrary();
+    if (!lib || image.width <= 0 || image.height <= 0)
+        return {};
+    try {
+        const bool packed = compression.bitDepth == 4;
+        const std::vector<std::uint8_t> rows = filteredRows(image, packed, compression.filter);
+        const auto free = lib->freeCompressor;
+        std::unique_ptr<libdeflate_compressor, decltype(free)> compressor(
+            lib->allocCompressor(std::clamp(compression.level, 0, 12)), free);
+        if (!compressor)
+            return {};
+        std::string deflated(lib->zlibCompressBound(compressor.get(), rows.size()), '\0');
+        const std::size_t size =
+            lib->zlibCompress(compressor.get(), rows.data(), rows.size(), deflated.data(), deflated.size());
+        if (size == 0)
+            return {};
+
+        std::string bytes("\x89PNG\r\n\x1a\n", 8);
+        bytes.reserve(size + 256);
+        std::string header;
+        appendBigEndian(header, static_cast<std::uint32_t>(image.width));
+        appendBigEndian(header, static_cast<std::uint32_t>(image.height));
+        // Bit depth, colour type 3 (indexed), deflate, the five filter types, no interlace.
+        header += {static_cast<char>(packed ? 4 : 8), 3, 0, 0, 0};
+        appendChunk(bytes, *lib, "IHDR", header.data(), header.size());
+        std::uint8_t palette[16 * 3];
+        for (std::size_t i = 0; i < 16; ++i) {
+            palette[3 * i] = image.palette[i].r;
+            palette[3 * i + 1] = image.palette[i].g;
+            palette[3 * i + 2] = image.palette[i].b;
+        }
+        appendChunk(bytes, *lib, "PLTE", palette, sizeof palette);
+        if (image.transparentIndex >= 0 && image.transparentIndex < 16) {
+            // Alphas for the entries up to the transparent one; the rest are opaque.
+            std::uint8_t alpha[16];
+            std::fill(alpha, alpha + 16, std::uint8_t{255});
+            alpha[image.transparentIndex] = 0;
+            appendChunk(bytes, *lib, "tRNS", alpha, static_cast<std::size_t>(image.transparentIndex + 1));
+        }
+        if (image.pixelsPerMetre > 0) {
+            std::string phys;
+            appendBigEndian(phys, static_cast<std::uint32_t>(image.pixelsPerMetre));
+            appendBigEndian(phys, static_cast<std::uint32_t>(image.pixelsPerMetre));
+            phys += '\1';   // per metre
+            appendChunk(bytes, *lib, "pHYs", phys.data(), phys.size());
+        }
+        appendChunk(bytes, *lib, "IDAT", deflated.data(), size);
+        appendChunk(bytes, *lib, "IEND", "", 0);
+        return bytes;
+    } catch (const std::bad_alloc&) {
+        return {};
+    }
 }
 
 bool pngWriterLoaded(const std::string& path, std::string& error)
 {
-    if (pngLibrary())
+    if (deflateLibrary())
         return true;
-    error = "cannot write " + quotedText(path) + ": libpng cannot be loaded: " + quotedText(pngLibraryError());
+    error = "cannot write " + quotedText(path) + ": libdeflate cannot be loaded: " + quotedText(deflateLibraryError());
     return false;
 }
 

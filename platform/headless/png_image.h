@@ -26,19 +26,27 @@ IndexedImage screenImage(const Screen& screen, int scale = 1);
 // The box of the screen from (x, y), width x height, as shown.
 IndexedImage screenPart(const Screen& screen, int x, int y, int width, int height);
 
-// How the picture is encoded. Sixteen colours fit in 4 bits a pixel, which halves what zlib has
-// to read. Colour numbers are no gradient, so rows are not filtered; zlib's fastest level with
-// its default strategy was measured fastest on the program's screens, and its files are the
-// smallest of the fast settings (bench/png_bench.cpp compares them).
+// How the picture is encoded. Sixteen colours fit in 4 bits a pixel, which halves what the
+// compressor has to read. Colour numbers are no gradient, so a row is filtered only where "Up"
+// (the difference from the row above) leaves fewer bytes that are not zero than none: the rows an
+// enlarged picture repeats, and rows much like the one above. libdeflate's level 6 comes near the
+// best PNG optimisers at a fraction of their time (bench/png_bench.cpp compares the settings).
+enum class RowFilter {
+    None,     // every row as it is
+    Up,       // every row as its difference from the row above
+    PerRow,   // the one of the two that leaves fewer bytes that are not zero
+    Repeats,  // Up for a row that repeats the one above (all zeros then), else none
+};
 struct PngCompression {
-    int bitDepth = 4;     // 4 or 8
-    int level = 1;        // zlib's compression level
-    int strategy = 0;     // Z_DEFAULT_STRATEGY, Z_RLE, ...
+    int bitDepth = 4;   // 4 or 8
+    int level = 6;      // libdeflate's compression level, 0 (stored) to 12
+    RowFilter filter = RowFilter::Repeats;
 };
 
-// The PNG file's bytes; empty if libpng fails or cannot be loaded.
+// The PNG file's bytes: IHDR, PLTE, tRNS when a colour is transparent, pHYs when the resolution
+// is given, one IDAT, IEND. Empty if libdeflate cannot be loaded or memory runs out.
 std::string encodePng(const IndexedImage& image, const PngCompression& compression = {});
-// Whether libpng is there to write `path`; if not, sets `error` to one line that says why.
+// Whether libdeflate is there to write `path`; if not, sets `error` to one line that says why.
 bool pngWriterLoaded(const std::string& path, std::string& error);
 // Writes the image like a screenshot (temporary file, renamed when complete). Returns false and
 // sets `error` to one line when the file cannot be written.

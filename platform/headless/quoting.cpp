@@ -44,9 +44,12 @@ constexpr std::array<CodePoints, 21> escapedCharacters = {{
     {0xE0000, 0xE007F}, // tags
 }};
 
+// Unicode's non-characters: U+FDD0 to U+FDEF and the last two code points of every plane.
+bool isNoncharacter(char32_t cp) { return (cp >= 0xFDD0 && cp <= 0xFDEF) || (cp & 0xFFFE) == 0xFFFE; }
+
 bool shownAsIs(char32_t cp)
 {
-    return std::none_of(escapedCharacters.begin(), escapedCharacters.end(),
+    return !isNoncharacter(cp) && std::none_of(escapedCharacters.begin(), escapedCharacters.end(),
                         [cp](const CodePoints& r) { return cp >= r.first && cp <= r.last; });
 }
 

@@ -165,7 +165,37 @@ void ToneOutput::fill(void* self, std::uint8_t* stream, int bytes)
         waves.moveTo(target);
         output.following_ = true;
     }
-    waves.render(reinterpret_cast<std::int16_t*>(stream), static_cast<std::size_t>(bytes) / 2);
+    auto* out = reinterpret_cast<std::int16_t*>(stream);
+    waves.render(out, static_cast<std::size_t>(bytes) / 2);
+    output.samples_.mixInto(out, static_cast<std::size_t>(bytes) / 2);
+}
+
+void ToneOutput::playSamples(std::vector<std::int16_t> samples)
+{
+    if (device_ == 0)
+        return;
+    SDL_LockAudioDevice(device_);
+    samples_.start(std::move(samples));
+    SDL_UnlockAudioDevice(device_);
+}
+
+void ToneOutput::stopSamples()
+{
+    if (device_ == 0)
+        return;
+    SDL_LockAudioDevice(device_);
+    samples_.stop();
+    SDL_UnlockAudioDevice(device_);
+}
+
+bool ToneOutput::playingSamples()
+{
+    if (device_ == 0)
+        return false;
+    SDL_LockAudioDevice(device_);
+    const bool playing = samples_.playing();
+    SDL_UnlockAudioDevice(device_);
+    return playing;
 }
 
 void ToneOutput::play(double start, double seconds, int hz)

@@ -2,10 +2,14 @@
 #pragma once
 // Tones of the window backend: square waves on a sample clock that follows program time.
 // SquareWaves is the part the audio callback runs (no SDL, so tests can use it); ToneOutput owns
-// the SDL audio device.
+// the SDL audio device. The device also plays a sound of ready samples over the tones
+// (sample_player.h): what the window offers to listen to.
+#include "platform/sdl/sample_player.h"
+
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <vector>
 
 namespace tastmod {
 
@@ -63,6 +67,14 @@ public:
     // Silence at once and close the device; later tones are dropped.
     void stop();
 
+    // A sound of ready samples at sampleRate(), from now on; it replaces one that plays. Without a
+    // device nothing plays.
+    void playSamples(std::vector<std::int16_t> samples);
+    void stopSamples();
+    bool playingSamples();
+    // The device's samples a second (0 without a device).
+    int sampleRate() const { return waves_ && device_ != 0 ? waves_->sampleRate() : 0; }
+
     ToneOutput(const ToneOutput&) = delete;
     ToneOutput& operator=(const ToneOutput&) = delete;
 
@@ -75,6 +87,7 @@ private:
     std::uint32_t device_ = 0;
     bool subsystem_ = false;
     std::unique_ptr<SquareWaves> waves_;
+    SamplePlayer samples_;   // like waves_, used by the callback under the device's lock
     double lagSeconds_ = 0;   // the render position trails program time by this much
     bool following_ = false;   // the first callback has set the render position
 };

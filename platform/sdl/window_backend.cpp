@@ -18,6 +18,7 @@
 #include "platform/sdl/sdl_picture.h"
 #include "platform/sdl/window_pace.h"
 #include "platform/sdl/sdl_scaler.h"
+#include "platform/sdl/window_listening.h"
 
 #define SDL_MAIN_HANDLED
 #include <SDL.h>
@@ -73,6 +74,12 @@ public:
     // A growing curve is shown 30 times a second, not once a point: smooth to the eye, and a
     // scaled window (each showing draws the whole picture anew) stays under a tenth of a core.
     double pictureInterval() override { return 1.0 / 30; }
+    void setListeningSound(ListeningSound sound) override { listeningSound_ = std::move(sound); }
+    void schemeChosen(std::string_view name) override
+    {
+        if (host_)
+            host_->schemeChosen(name);
+    }
 
 private:
     bool handle(const SDL_Event& event, KeySink& sink);   // true when a key went to the sink
@@ -92,7 +99,10 @@ private:
     ArgbPicture picture_;
     std::unique_ptr<ToneOutput> tones_;
     PaceShortcut paceShortcut_;
+    ListeningShortcut listening_;
+    ListeningSound listeningSound_;
     std::uint16_t keyModifiers_ = 0;   // as of the last key event, for the text that follows it
+    WindowHost* host_ = nullptr;
 };
 
 bool WindowBackend::open(const WindowOptions& options, std::string& error, std::string* notice)
@@ -136,6 +146,7 @@ bool WindowBackend::open(const WindowOptions& options, std::string& error, std::
         return false;
     }
     scaling_ = options.scaling;
+    host_ = options.host;
     if (options.fullscreen)
         standInForWindowManager(window_);
     // The program has no use for the mouse; in full screen the pointer would only be in the way.
@@ -244,7 +255,13 @@ bool WindowBackend::handle(const SDL_Event& event, KeySink& sink)
                 toggleFullscreen();
             return false;
         }
-        if (paceShortcut_.keyDown(k.sym, k.mod, event.key.repeat != 0, pace(), window_, now()))
+        const Pace before = pace();
+        if (paceShortcut_.keyDown(k.sym, k.mod, event.key.repeat != 0, pace(), window_, now())) {
+            if (host_ && pace() != before)
+                host_->paceChosen(pace());
+            return false;
+        }
+        if (listening_.keyDown(k.sym, k.mod, event.key.repeat != 0, tones_.get(), listeningSound_, window_))
             return false;
         // A held key sends repeated key-down events, and they repeat the key.
         if (auto key = keyForKeyDown(k.sym, k.mod)) {
@@ -277,6 +294,7 @@ bool WindowBackend::drainEvents(KeySink& sink)
         key = handle(event, sink) || key;
     lastPump_ = now();
     paceShortcut_.tick(window_, lastPump_);
+    listening_.tick(tones_.get(), window_);
     return key;
 }
 

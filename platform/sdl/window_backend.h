@@ -4,6 +4,7 @@
 // square-wave tones through SDL audio, waits that sleep. Nothing outside platform/ includes SDL.
 #include "platform/backend.h"
 #include "platform/sdl/sdl_picture.h"
+#include "platform/window_host.h"
 
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@ struct WindowOptions {
     Scaling scaling = Scaling::Sharp;
     bool fullscreen = false;
     bool mute = false;
+    WindowHost* host = nullptr;   // told of the choices made in the window, if given
 };
 
 // Opens the window. Returns nullptr and sets `error` to one line when there is no display.

@@ -12,6 +12,7 @@
 #include "platform/platform.h"
 #include "platform/screen.h"
 #include "platform/web/web_keys.h"
+#include "platform/web/web_page_values.h"
 #include "platform/web/web_pace.h"
 
 #include <emscripten.h>
@@ -101,6 +102,22 @@ EM_JS(void, pageSavePicture, (const std::uint8_t* pixels, const std::uint8_t* pa
     if (Module.tastmod.pictureToSave)
         Module.tastmod.pictureToSave({ pixels: HEAPU8.slice(pixels, pixels + 640 * 480), palette: HEAPU8.slice(palette, palette + 48),
                                        width: 640, height: 480, scale: scale, pixelsPerMetre: pixelsPerMetre });
+});
+
+// The page's listening (page_sound.js) asks for the sound of the page on the screen: 16-bit
+// samples at the rate it names, copied out, or null when there is nothing to hear.
+EM_JS(void, pageOfferListening, (void* backend), {
+    Module.tastmod.listeningSound = function (rate) {
+        const count = _tastmodListen(backend, rate);
+        if (count <= 0)
+            return null;
+        const at = _tastmodListened(backend) >> 1;
+        return HEAP16.slice(at, at + count);
+    };
+});
+
+EM_JS(void, pageWithdrawListening, (), {
+    Module.tastmod.listeningSound = null;
 });
 
 EM_JS(void, pageShowEnlarged, (const std::uint8_t* rgba, int width, int first, int count), {
@@ -216,8 +233,24 @@ WebBackend::WebBackend() : startCount_(emscripten_get_now()), startOfDay_(pageSe
 
 WebBackend::~WebBackend()
 {
+    pageWithdrawListening();
     pageWithdrawEnlarging();
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, true, nullptr);
+}
+
+void WebBackend::setListeningSound(ListeningSound sound)
+{
+    listening_ = std::move(sound);
+    if (listening_)
+        pageOfferListening(this);
+    else
+        pageWithdrawListening();
+}
+
+std::size_t WebBackend::listen(int sampleRate)
+{
+    listened_ = listening_ ? listening_(sampleRate) : std::vector<std::int16_t>{};
+    return listened_.size();
 }
 
 double WebBackend::now()
@@ -337,6 +370,11 @@ void WebBackend::screenStateChanged(const ScreenState& state)
                     state.bitsB.c_str());
 }
 
+void WebBackend::schemeChosen(std::string_view name)
+{
+    pageAnswer("schemeChosen", true, name);
+}
+
 void WebBackend::programEnded(const Screen& closing)
 {
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, true, nullptr);
@@ -383,4 +421,14 @@ extern "C" EMSCRIPTEN_KEEPALIVE int tastmodSharpFactor(int width, int height)
 extern "C" EMSCRIPTEN_KEEPALIVE int tastmodWholeFactor(int width, int height)
 {
     return tastmod::wholeFactor({0, 0, width, height}) ? 1 : 0;
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE int tastmodListen(tastmod::WebBackend* backend, int sampleRate)
+{
+    return static_cast<int>(backend->listen(sampleRate));
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE const std::int16_t* tastmodListened(tastmod::WebBackend* backend)
+{
+    return backend->listened();
 }

@@ -9,6 +9,7 @@
 
 #include <deque>
 #include <memory>
+#include <vector>
 
 namespace tastmod {
 
@@ -28,6 +29,10 @@ public:
     void screenStateChanged(const ScreenState& state) override;
     // A growing curve is shown once a frame, not once a point.
     double pictureInterval() override { return 1.0 / 60; }
+    // The page's Hören button and Alt+T ask for the sound through Module.tastmod.listeningSound.
+    void setListeningSound(ListeningSound sound) override;
+    // The colour menu's choice goes to the page, which remembers it.
+    void schemeChosen(std::string_view name) override;
 
     // The program has ended: shows `closing` and tells the page.
     void programEnded(const Screen& closing);
@@ -46,6 +51,10 @@ public:
     // `pixelsPerMetre`; savePicture hands it the screen's colour numbers and palette for that.
     void offerSaving(int scale, int pixelsPerMetre);
     void savePicture();
+    // For the page: the sound to listen to now at `sampleRate`, kept until the next call; its
+    // length (0: none) and where its samples are.
+    std::size_t listen(int sampleRate);
+    const std::int16_t* listened() const { return listened_.data(); }
 
 private:
     bool deliver(KeySink& sink);   // true when a key went to the sink
@@ -62,6 +71,8 @@ private:
     int savedScale_ = 0;          // 0: the page does not save
     int savedPixelsPerMetre_ = 0;
     SharpPicture enlarged_;
+    ListeningSound listening_;
+    std::vector<std::int16_t> listened_;
 };
 
 } // namespace tastmod

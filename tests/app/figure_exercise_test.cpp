@@ -56,10 +56,20 @@ const Case cases[] = {
     {"ask", "curves", {{15, 262, 448, 300}, {15, 337, 448, 378}, {15, 414, 450, 462}}},
     {"fsk", "curves", {{15, 262, 448, 300}, {15, 337, 448, 378}}},
     {"qpsk", "curves", {{15, 262, 448, 300}, {15, 337, 448, 374}, {15, 375, 448, 430}}},
-    {"ask", "bits", {{15, 227, 448, 261}, {15, 301, 448, 336}, {15, 379, 448, 413}}},
+    {"ask", "bits", {{15, 227, 448, 261}, {15, 301, 448, 336}, {15, 379, 448, 413}, {15, 431, 450, 462}}},
     {"fsk", "bits", {{15, 227, 448, 261}, {15, 301, 448, 336}}},
-    {"qpsk", "bits", {{15, 227, 448, 261}, {15, 301, 448, 336}}},
+    {"qpsk", "bits", {{15, 227, 448, 261}, {15, 301, 448, 336}, {15, 414, 448, 424}}},
 };
+
+// On a bits exercise, the places of everything that states the bits: the rows' cells with their
+// digits, the DCF77 time marks with their lengths under the curve of C, the QPSK phase labels.
+const std::vector<Box>& answerPlaces(std::string_view pageName)
+{
+    static const std::vector<Box> ask = {{15, 227, 448, 246}, {15, 301, 448, 320}, {15, 379, 448, 398}, {15, 441, 450, 462}};
+    static const std::vector<Box> fsk = {{15, 227, 448, 246}, {15, 301, 448, 320}};
+    static const std::vector<Box> qpsk = {{15, 227, 448, 246}, {15, 301, 448, 320}, {15, 414, 448, 424}};
+    return pageName == "ask" ? ask : pageName == "fsk" ? fsk : qpsk;
+}
 
 const PictureParts& partsOf(std::string_view exercise)
 {
@@ -120,8 +130,11 @@ TEST(FigureExercise, BitsLeaveEmptyCellsOnTheZeroLine)
         if (c.exercise != "bits")
             continue;
         Screen exercise = shotOf(c.page, partsOf(c.exercise));
-        int wrong = 0, borders = 0;
+        int wrong = 0, borders = 0, rows = 0;
         for (const Box& b : c.leftOut) {
+            if (b.y1 != 227 && b.y1 != 301 && b.y1 != 379)
+                continue;   // the marks and labels under a curve, see below
+            ++rows;
             const int lowY = b.y1 + 20;   // 227..247, 301..321, 379..399
             for (int y = b.y1; y <= b.y2; ++y)
                 for (int x = b.x1; x <= b.x2; ++x) {
@@ -133,7 +146,25 @@ TEST(FigureExercise, BitsLeaveEmptyCellsOnTheZeroLine)
                 }
         }
         EXPECT_EQ(wrong, 0) << c.page;
-        EXPECT_EQ(borders, static_cast<int>(c.leftOut.size()) * 9 * 21) << c.page << ": nine borders a row";
+        EXPECT_EQ(borders, rows * 9 * 21) << c.page << ": nine borders a row";
+    }
+}
+
+TEST(FigureExercise, ABitsExerciseStatesNoBitInTextOrMarks)
+{
+    for (std::string_view name : {"ask", "fsk", "qpsk"}) {
+        Screen exercise = shotOf(name, partsOf("bits")), full = shotOf(name, {});
+        int text = 0, shownInFull = 0;
+        for (const Box& b : answerPlaces(name))
+            for (int y = b.y1; y <= b.y2; ++y)
+                for (int x = b.x1; x <= b.x2; ++x) {
+                    // Inside the cells only their borders; elsewhere nothing at all.
+                    bool border = y <= 398 && (x - 15) % 54 == 0 && x <= 447;
+                    text += !border && !isBackground(exercise.at(x, y));
+                    shownInFull += !border && !isBackground(full.at(x, y));
+                }
+        EXPECT_EQ(text, 0) << name;
+        EXPECT_GT(shownInFull, 100) << name << ": the full picture shows the bits there";
     }
 }
 

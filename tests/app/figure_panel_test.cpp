@@ -94,6 +94,7 @@ TEST_F(FigurePanelTest, BadPanelsExercisesAndDpiAreOneLineAndStatus2)
         {{"ask", "--dpi", "300dpi", "-o", out}, "--dpi takes a whole number"},
         {{"ask", "--dpi", "10001", "-o", out}, "--dpi takes a whole number"},
         {{"ask", "--panel", "notes", "--panel", "circuit", "-o", out}, "given twice"},
+        {{"all", "--panel", "notes", "-o", (dir / "all/").string()}, "the menu and the notes have no panels"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> args = {"figure"};
@@ -103,6 +104,7 @@ TEST_F(FigurePanelTest, BadPanelsExercisesAndDpiAreOneLineAndStatus2)
         EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
         EXPECT_FALSE(fs::exists(out)) << r.err;
+        EXPECT_FALSE(fs::exists(dir / "all")) << r.err;
     }
 }
 

@@ -90,6 +90,45 @@ TEST_F(CommandLineTest, ErrorsGiveTheirExitStatusAndOneLine)
     EXPECT_EQ(temporaryFiles(), std::vector<std::string>{});
 }
 
+TEST_F(CommandLineTest, EveryNumberFollowsTheOneRuleOfDigitsAndRange)
+{
+    // However many leading zeros: the value alone is checked against the option's range.
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        std::string message;   // a piece of the one line on a refusal
+    };
+    const std::string png = (dir / "f.png").string();
+    const std::vector<Case> cases = {
+        {{"--headless", "--pace", "00001440", "--keys", "wait:1"}, 0, ""},
+        {{"--headless", "--pace", "0001440", "--keys", "wait:1"}, 0, ""},
+        {{"--headless", "--pace", "000000000000020", "--keys", "wait:1"}, 0, ""},
+        {{"--headless", "--pace", "19", "--keys", "wait:1"}, 2, "from 20 to 1000000, not '19'"},
+        {{"--headless", "--pace", "1", "--keys", "wait:1"}, 2, "from 20 to 1000000"},
+        {{"--headless", "--pace", "0001000001", "--keys", "wait:1"}, 2, "from 20 to 1000000"},
+        {{"--scale", "000000000017"}, 2, "from 1 to 16"},
+        {{"figure", "menu", "--dpi", "0000000300", "-o", png}, 0, ""},
+        {{"figure", "menu", "--dpi", "0000000000", "-o", png}, 2, "--dpi takes"},
+        {{"figure", "menu", "--scale", "00000000002", "-o", png}, 0, ""},
+        {{"figure", "menu", "--scale", "00000000009", "-o", png}, 2, "from 1 to 8"},
+        {{"sheet", "ask", "--count", "00000000101", "-o", (dir / "s.pdf").string()}, 2, "from 1 to 100"},
+    };
+    for (const auto& c : cases) {
+        std::string shown;
+        for (const auto& a : c.args)
+            shown += a + " ";
+        Result r = run(c.args);
+        EXPECT_EQ(r.status, c.status) << shown << r.err;
+        if (c.status == 0) {
+            EXPECT_EQ(r.err, "") << shown;
+            continue;
+        }
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << shown << r.err;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << shown << r.err;
+    }
+    EXPECT_FALSE(fs::exists(dir / "s.pdf"));
+}
+
 TEST_F(CommandLineTest, HelpAndVersion)
 {
     Result help = run({"--help"});

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // tastmod starts without SDL: headless runs, figures and --help load none of the window's
 // libraries; only tastmod-window does. Nor do they load cairo, which only tastmod-sheet links.
-// libpng is loaded by the runs that write a picture, and only by them. The dynamic loader's own
+// libdeflate is loaded by the runs that write a picture, and only by them. The dynamic loader's own
 // log says what was loaded.
 #include <gtest/gtest.h>
 
@@ -44,7 +44,7 @@ TEST(NoSdl, HeadlessRunsAndHelpLoadNoWindowLibraries)
     for (const auto& run : runs) {
         std::string log = loadedLibraries(run.command);
         EXPECT_NE(log.find("libc.so"), std::string::npos) << "the loader's log is there: " << run.command << "\n" << log;
-        EXPECT_EQ(log.find("libpng16") != std::string::npos, run.writesPicture) << run.command << "\n" << log;
+        EXPECT_EQ(log.find("libdeflate") != std::string::npos, run.writesPicture) << run.command << "\n" << log;
         for (const char* library : {"libSDL2", "libX11", "libwayland", "libpulse", "libasound", "libdbus", "libcairo"})
             EXPECT_EQ(log.find(library), std::string::npos) << library << " loaded by " << run.command;
     }

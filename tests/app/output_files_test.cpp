@@ -102,26 +102,26 @@ TEST_F(CommandLineTest, ASizeLimitIsAWriteErrorThatLeavesNothingBehind)
     }
 }
 
-TEST_F(CommandLineTest, WithoutLibpngAPictureIsOneLineAndEveryOtherRunWorks)
+TEST_F(CommandLineTest, WithoutLibdeflateAPictureIsOneLineAndEveryOtherRunWorks)
 {
-    // libpng is loaded for the first picture; here the loader finds a broken one first.
+    // libdeflate is loaded for the first picture; here the loader finds a broken one first.
     fs::create_directories(dir / "lib");
-    std::ofstream(dir / "lib" / "libpng16.so.16") << "not a library\n";
-    const std::string brokenLibpng = "LD_LIBRARY_PATH=" + quote((dir / "lib").string()) + " ";
+    std::ofstream(dir / "lib" / "libdeflate.so.0") << "not a library\n";
+    const std::string brokenLibdeflate = "LD_LIBRARY_PATH=" + quote((dir / "lib").string()) + " ";
     const std::vector<std::vector<std::string>> pictures = {
         {"--headless", "--keys", "wait:0.5", "--screenshot", (dir / "a.png").string()},
         {"--headless", "--keys", "wait:0.5 shot:" + (dir / "a.png").string() + " wait:1"},
         {"figure", "ask", "-o", (dir / "a.png").string()},
     };
     for (const auto& args : pictures) {
-        Result r = run(args, brokenLibpng);
+        Result r = run(args, brokenLibdeflate);
         EXPECT_EQ(r.status, 1) << r.err;
-        EXPECT_NE(r.err.find("libpng cannot be loaded"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("libdeflate cannot be loaded"), std::string::npos) << r.err;
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
         EXPECT_FALSE(fs::exists(dir / "a.png"));
         EXPECT_EQ(temporaryFiles(), std::vector<std::string>{});
     }
-    Result r = run({"--headless", "--keys", "wait:1", "--tone-log", (dir / "tones.txt").string()}, brokenLibpng);
+    Result r = run({"--headless", "--keys", "wait:1", "--tone-log", (dir / "tones.txt").string()}, brokenLibdeflate);
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(fs::exists(dir / "tones.txt"));
 }
@@ -288,7 +288,7 @@ TEST_F(CommandLineTest, ACommandOutOfMemoryIsOneLineAndLeavesNoFile)
         EXPECT_EQ(r.err.rfind("tastmod: not enough memory for ", 0), 0u) << r.err;
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
         EXPECT_FALSE(fs::exists(dir / "a.png"));
-        EXPECT_TRUE(!fs::exists(dir / "figures") || fs::is_empty(dir / "figures"));
+        EXPECT_FALSE(fs::exists(dir / "figures")) << "the folder it made is removed again";
         EXPECT_EQ(temporaryFiles(), std::vector<std::string>{});
     }
 }

@@ -28,7 +28,10 @@ TEST(WindowProgram, GetsTheWindowOptionsOfTheCommandLine)
         {{"--scaling=sharp"}, {}},
         {{"--pace", "class"}, {"--pace", "class"}},
         {{"--pace=250", "--mute"}, {"--mute", "--pace", "250"}},
-        {{"--pace", "instant"}, {}},
+        // Given, even the default goes on: it outranks the pace the window kept from last time.
+        {{"--pace", "instant"}, {"--pace", "instant"}},
+        {{"--scheme", "black", "--mute"}, {"--mute", "--scheme", "black"}},
+        {{"--scheme=white"}, {"--scheme", "white"}},
     };
     for (const Case& c : cases) {
         std::string error;

@@ -43,7 +43,7 @@ done
 
 depends=$(dpkg-deb -f "$deb" Depends)
 check "depends on SDL2's runtime package ($depends)" grep -q 'libsdl2-2\.0-0' <<<"$depends"
-check "depends on libpng's runtime package" grep -q 'libpng16-16' <<<"$depends"
+check "depends on libdeflate's runtime package" grep -q 'libdeflate0' <<<"$depends"
 check "depends on cairo's runtime package" grep -q 'libcairo2' <<<"$depends"
 
 dpkg-deb -x "$deb" "$work/root"

@@ -137,7 +137,7 @@ TEST(PacedRenewal, TakesItsStepsTimesTheStepTime)
         {3, 16 + 3 * 8 * 541},
     };
     for (const Case& c : cases)
-        for (std::string_view name : {"instant", "fast", "class", "slow", "7"}) {
+        for (std::string_view name : {"instant", "fast", "class", "slow", "20"}) {
             SCOPED_TRACE(std::to_string(c.page) + " at " + std::string(name));
             StartedProgram run("wait:5000", c.page);
             const Pace pace = *Pace::parse(name);
@@ -268,7 +268,7 @@ TEST(PacedEntry, KeysTypedWhileTheBitCellsDrawAreKeptInOrder)
     for (char bit : bits)
         script += std::string(" ") + bit + " wait:0.05";
     HeadlessRun run(script + " wait:12 shot:" + shots.file("typed"));
-    run.backend.pace() = *Pace::parse("4");
+    run.backend.pace() = Pace::stepsPerSecond(4);   // below what a user may choose
     run.run();
     EXPECT_EQ(bitsShown(shots.read("typed"), run.program.colour(colSignalA), run.program.colour(colSignalB)), bits);
 }

@@ -97,6 +97,38 @@ TEST_F(KitFixture, ControlCodesDrawTheirGlyphsAndUnknownFontsDrawNothing)
     EXPECT_EQ(kit.text(screen, 200, 200, 4, 31, 1, ""), 200);
 }
 
+// A text's pixels are worked out once and set again at every place it is drawn: partly off the
+// screen they are clipped one by one, and drawn again they are the same.
+TEST_F(KitFixture, TextDrawnAgainAnywhereIsTheSameAsItsFirstDrawingMovedThere)
+{
+    constexpr std::string_view text = "Amplitude 1";
+    Screen first;
+    Kit fresh;
+    fresh.defineFont(31, kitFont31());
+    const int end = fresh.text(first, 100, 200, 14, 31, 1, text);
+    struct Place {
+        int x, y;
+    };
+    for (const Place p : {Place{200, 100}, Place{-7, 3}, Place{600, 470}, Place{5, -4}, Place{0, 0}}) {
+        Screen again;
+        EXPECT_EQ(kit.text(again, p.y, p.x, 14, 31, 1, text), p.x + end - 200);
+        for (int y = 0; y < Screen::height; ++y)
+            for (int x = 0; x < Screen::width; ++x) {
+                const int fx = x - p.x + 200, fy = y - p.y + 100;
+                const bool inFirst = fx >= 0 && fx < Screen::width && fy >= 0 && fy < Screen::height;
+                ASSERT_EQ(again.at(x, y), inFirst ? first.at(fx, fy) : 0) << "at " << p.x << ", " << p.y;
+            }
+    }
+    Screen changed;
+    kit.defineFont(31, kitFont32());   // a font defined anew under the same id
+    Screen other;
+    Kit fresh32;
+    fresh32.defineFont(31, kitFont32());
+    kit.text(changed, 100, 200, 14, 31, 1, text);
+    fresh32.text(other, 100, 200, 14, 31, 1, text);
+    EXPECT_EQ(changed.pixels(), other.pixels()) << "the new font's glyphs, not the old font's";
+}
+
 TEST(RomFont, CoversCodePage437InEightBySixteenCells)
 {
     const GlyphFont& f = romFont8x16();

@@ -19,9 +19,15 @@ TEST(Pace, IsANameOrAWholeNumberOfStepsASecond)
     };
     const Case cases[] = {
         {"instant", true, 0},   {"fast", true, 4320},     {"class", true, 1440}, {"slow", true, 540},
-        {"1", true, 1},         {"250", true, 250},       {"1000000", true, 1e6}, {"0", false, 0},
-        {"1000001", false, 0},  {"", false, 0},           {"-5", false, 0},      {"2.5", false, 0},
-        {"Class", false, 0},    {"12345678", false, 0},   {" 5", false, 0},
+        {"20", true, 20},       {"250", true, 250},       {"1000000", true, 1e6}, {"0", false, 0},
+        {"1", false, 0},        {"19", false, 0},         {"1000001", false, 0},  {"", false, 0},
+        {"-5", false, 0},       {"2.5", false, 0},        {"Class", false, 0},    {"12345678", false, 0},
+        {" 5", false, 0},       {"class ", false, 0},     {"0001440", true, 1440}, {"00001440", true, 1440},
+        {"000000000000000000020", true, 20},              {"01000001", false, 0},
+        // The whole text or nothing, wherever it comes from: no NUL, no junk after a name.
+        {std::string_view("class\0x", 7), false, 0},     {std::string_view("250\0", 4), false, 0},
+        {"slow\xc3\xa9", false, 0},                     {"<script>alert(1)</script>", false, 0},
+        {"\"class\"", false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

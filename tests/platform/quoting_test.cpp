@@ -33,6 +33,12 @@ TEST(Quoting, ControlsEscapesAndMalformedBytesAreShownEscaped)
         // Invisible: the byte-order mark, a zero-width space, the tags that can spell hidden text.
         {"\xEF\xBB\xBF" "x\xE2\x80\x8By", "'\\ufeffx\\u200by'"},
         {"\xF3\xA0\x80\x81\xF3\xA0\x81\x81\xF3\xA0\x81\xBF", "'\\U000e0001\\U000e0041\\U000e007f'"},
+        // Non-characters: U+FFFE, U+FFFF, U+FDD0 to U+FDEF and the end of every plane; bytes that
+        // are no UTF-8 (a surrogate, an overlong form, past U+10FFFF) one by one.
+        {"\xEF\xBF\xBE\xEF\xBF\xBF\xEF\xB7\x90\xEF\xB7\xAF", "'\\ufffe\\uffff\\ufdd0\\ufdef'"},
+        {"\xF0\x9F\xBF\xBE\xF4\x8F\xBF\xBF", "'\\U0001fffe\\U0010ffff'"},
+        {"\xEF\xB7\x8F\xEF\xB7\xB0", "'\xEF\xB7\x8F\xEF\xB7\xB0'"},   // U+FDCF and U+FDF0 are characters
+        {"\xED\xA0\x80\xC0\x80\xF4\x90\x80\x80", "'\\xed\\xa0\\x80\\xc0\\x80\\xf4\\x90\\x80\\x80'"},
         // Characters next to them are shown as they are.
         {"\xD8\x9B\xE2\x80\x90\xE2\x80\xB0\xF0\x9F\x98\x80", "'\xD8\x9B\xE2\x80\x90\xE2\x80\xB0\xF0\x9F\x98\x80'"},
         {"", "''"},

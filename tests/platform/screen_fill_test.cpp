@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <utility>
+
 namespace tastmod::test {
 namespace {
 
@@ -50,6 +53,39 @@ TEST(ScreenFill, RowsOfColoursAreClippedLikeSinglePixels)
         for (int i = 0; i < 8; ++i)
             slow.set(c.x1 + i, c.y1, colours[i]);
         EXPECT_EQ(fast.pixels(), slow.pixels()) << c.name;
+    }
+}
+
+// A fill skips the rows that hold only its colour since the last fill; whatever draws in such a
+// row must make the next fill wipe it.
+TEST(ScreenFill, FillsAgainEveryRowDrawnInSinceTheLastFill)
+{
+    static constexpr float xs[] = {30, 31}, ys[] = {12, 12};
+    static constexpr std::uint32_t at[] = {12 * Screen::width + 40};
+    static constexpr std::uint8_t row[] = {1, 2, 3};
+    using Draw = void (*)(Screen&);
+    const std::pair<const char*, Draw> drawings[] = {
+        {"a point", [](Screen& s) { s.set(20, 12, 4); }},
+        {"a row of colours", [](Screen& s) { s.writeRow(25, 12, row, 3); }},
+        {"a run", [](Screen& s) { s.setRun(xs, ys, 2, {30, 12, 31, 12}, 5); }},
+        {"indices", [](Screen& s) { s.setIndices({at, 1, 12, 12}, 6); }},
+        {"a box of another colour", [](Screen& s) { s.fill(50, 12, 52, 12, 7); }},
+        {"a box reaching past the filled one", [](Screen& s) { s.fill(95, 11, 110, 13, 3); }},
+        {"a clear screen", [](Screen& s) { s.clear(); }},
+    };
+    for (const auto& [name, draw] : drawings) {
+        Screen screen, expected;
+        screen.fill(10, 10, 100, 14, 3);
+        screen.fill(10, 10, 100, 14, 3);   // nothing to do
+        draw(screen);
+        draw(expected);
+        screen.fill(10, 10, 100, 14, 3);
+        expected.fill(0, 0, 0, 0, 1);   // a fill elsewhere: the box's rows are filled in full
+        expected.fill(10, 10, 100, 14, 3);
+        for (int y = 10; y <= 14; ++y)
+            for (int x = 10; x <= 100; ++x)
+                ASSERT_EQ(screen.at(x, y), 3) << name << " at " << x << ", " << y;
+        EXPECT_EQ(screen.at(105, 12), expected.at(105, 12)) << name << ": outside the box";
     }
 }
 

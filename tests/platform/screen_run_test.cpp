@@ -60,6 +60,33 @@ TEST(ScreenRun, SetsThePixelsThatRoundingEachPointAsADoubleSets)
     }
 }
 
+TEST(ScreenRun, IndicesWorkedOutOnceSetTheSamePixelsAsTheRun)
+{
+    const RunCase cases[] = {
+        {"ties and a long run", {0.5f, 1.5f, 2.5f, 3.5f, 4.49999f, 100.5f, 101.5f, 9.f, 10.f, 11.f},
+         {7.5f, 8.5f, 9.5f, 10.5f, 11.5f, 12.5f, 13.5f, 14.50001f, 15.49999f, 16.f}},
+        {"the screen's edges", {-0.5f, 639.49994f, 0.f, 639.f, 320.f, 320.f},
+         {-0.5f, 479.49997f, 479.f, 0.f, -0.5f, 479.49997f}},
+    };
+    for (const RunCase& c : cases) {
+        Screen run, indexed;
+        run.setRun(c.xs.data(), c.ys.data(), c.xs.size(), boxOf(c), 27);
+        std::vector<std::uint32_t> at(c.xs.size());
+        ASSERT_TRUE(Screen::runIndices(c.xs.data(), c.ys.data(), c.xs.size(), boxOf(c), at.data())) << c.name;
+        indexed.setIndices({at.data(), at.size(), 0, Screen::height - 1}, 11);
+        indexed.setIndices({at.data(), at.size(), 0, Screen::height - 1}, 27);
+        EXPECT_EQ(run.pixels(), indexed.pixels()) << c.name << ": set again in another colour";
+    }
+    Screen based;
+    const std::uint32_t five = 5;
+    based.setIndices({&five, 1, 2, 2, 2 * Screen::width}, 9);
+    EXPECT_EQ(based.at(5, 2), 9) << "indices count from the base";
+    const float xs[] = {-0.50001f, 3.f}, ys[] = {4.f, 4.f};
+    std::uint32_t untouched[2] = {7, 7};
+    EXPECT_FALSE(Screen::runIndices(xs, ys, 2, {xs[0], 4.f, 3.f, 4.f}, untouched)) << "a box off the screen";
+    EXPECT_EQ(untouched[0], 7u);
+}
+
 TEST(ScreenRun, CountsOneChangeForTheWholeRun)
 {
     Screen screen;

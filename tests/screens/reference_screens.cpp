@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/reference_screens.h"
 
+#include "language/texts.h"
 #include "platform/headless/png_writer.h"
 #include "support/headless_run.h"
 #include "support/png_read.h"
@@ -13,6 +14,7 @@
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <stdexcept>
 #include <unistd.h>
 
 namespace tastmod::test {
@@ -69,6 +71,7 @@ void expectSameWithPaceInstant(const ReferenceScreen& screen, const IndexedPictu
         const std::string shot = base + (paced ? "-paced.png" : ".png");
         const std::string command = shellQuoted(TASTMOD_BINARY) + " --headless --start-time " + startTime +
                                     (paced ? " --pace instant" : "") +
+                                    (screen.language != defaultLanguage.name ? " --lang " + std::string(screen.language) : "") +
                                     " --keys " + shellQuoted(screen.script) + " --screenshot " + shellQuoted(shot);
         EXPECT_EQ(std::system(command.c_str()), 0) << command;
         bytes[paced] = fileBytes(shot);
@@ -81,6 +84,14 @@ void expectSameWithPaceInstant(const ReferenceScreen& screen, const IndexedPictu
     }
     EXPECT_FALSE(bytes[0].empty());
     EXPECT_TRUE(bytes[0] == bytes[1]) << screen.name << ": --pace instant writes other bytes";
+}
+
+const Language& languageOf(const ReferenceScreen& screen)
+{
+    const Language* language = languageNamed(screen.language);
+    if (!language)
+        throw std::invalid_argument("no language " + std::string(screen.language));
+    return *language;
 }
 
 // How a screen compares with its reference file.
@@ -120,7 +131,7 @@ void checkReferenceScreen(const ReferenceScreen& screen)
     if (std::getenv("TASTMOD_UPDATE_SCREENS")) {
         // Only a screen whose pixels or palette changed is written anew, so an update leaves every
         // other reference file as it is.
-        HeadlessRun run(screen.script, screen.startOfDaySeconds);
+        HeadlessRun run(screen.script, screen.startOfDaySeconds, languageOf(screen));
         run.run();
         const std::string path = referencePath(screen.name, ".png");
         std::string error;
@@ -137,7 +148,7 @@ void checkReferenceScreen(const ReferenceScreen& screen)
 
 void compareWithReferenceScreen(const ReferenceScreen& screen)
 {
-    HeadlessRun run(screen.script, screen.startOfDaySeconds);
+    HeadlessRun run(screen.script, screen.startOfDaySeconds, languageOf(screen));
     run.run();
     const std::string path = referencePath(screen.name, ".png");
     std::string error;

@@ -20,6 +20,7 @@ struct ReferenceScreen {
     std::string_view name;     // the PNG's name without ".png"
     std::string_view script;   // keys and waits; the screen at the end of the script is compared
     double startOfDaySeconds = 12 * 3600.0;   // the clock at the start of the script
+    std::string_view language = "de";          // as --lang names it
 };
 
 inline void PrintTo(const ReferenceScreen& screen, std::ostream* out) { *out << screen.name; }

@@ -9,27 +9,49 @@
 
 #include <set>
 #include <ostream>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace tastmod::test {
 namespace {
 
-// The schemes of the colour menu's table, by their names on the command line.
-const ColourScheme& scheme(std::string_view name)
-{
-    for (const SchemeEntry& entry : colourSchemes)
-        if (entry.name == name)
-            return entry.roles;
-    throw std::invalid_argument("no scheme " + std::string(name));
-}
+// The five schemes as the table of colour roles gives them, written out here rather than read
+// from the program's table, in the order foreground, background, bar, signal A, highlight,
+// signal B, signal C, bar text, DCF77 pulse, phase 45°, diagram, phase 315°.
+const ColourScheme fullColour{{15, 7, 1, 1, 14, 4, 10, 14, 2, 5, 8, 11}};
+const ColourScheme printBlackOnWhite{{8, 63, 63, 8, 8, 8, 8, 8, 8, 8, 8, 8}};
+const ColourScheme printWhiteOnBlack{{15, 0, 0, 15, 15, 15, 15, 14, 15, 15, 15, 15}};
+const ColourScheme blackBackground{{15, 0, 0, 9, 14, 12, 10, 14, 10, 5, 15, 11}};
+const ColourScheme whiteBackground{{8, 63, 63, 1, 6, 12, 2, 4, 2, 5, 8, 3}};
 
-const ColourScheme& fullColour = scheme("full");
-const ColourScheme& printBlackOnWhite = scheme("print");
-const ColourScheme& printWhiteOnBlack = scheme("print-inverse");
-const ColourScheme& blackBackground = scheme("black");
-const ColourScheme& whiteBackground = scheme("white");
+struct NamedScheme {
+    std::string_view name;   // on the command line
+    std::string_view key;    // in the colour menu
+    const ColourScheme* expected;
+};
+const NamedScheme namedSchemes[] = {
+    {"full", "\x0d", &fullColour},
+    {"print", "s", &printBlackOnWhite},
+    {"print-inverse", "w", &printWhiteOnBlack},
+    {"black", "f", &blackBackground},
+    {"white", "c", &whiteBackground},
+};
+
+TEST(ColourSchemes, EachNameAndKeySelectsItsColumnOfTheTable)
+{
+    for (const NamedScheme& want : namedSchemes) {
+        const SchemeEntry* found = nullptr;
+        for (const SchemeEntry& entry : colourSchemes)
+            if (entry.name == want.name)
+                found = &entry;
+        ASSERT_NE(found, nullptr) << want.name;
+        EXPECT_EQ(found->key, want.key) << want.name;
+        for (std::size_t role = 0; role < colourRoleCount; ++role)
+            EXPECT_EQ(found->roles.roles[role], want.expected->roles[role]) << want.name << ", role " << role;
+    }
+    EXPECT_EQ(colourSchemes.size(), std::size(namedSchemes));
+    EXPECT_EQ(startScheme.roles, whiteBackground) << "the program starts on the white background";
+}
 
 struct SchemeCase {
     const char* name;

@@ -19,8 +19,8 @@ Script parsedOrFail(std::string_view text)
 
 } // namespace
 
-HeadlessRun::HeadlessRun(std::string_view script, double startOfDaySeconds)
-    : backend(screen, parsedOrFail(script), startOfDaySeconds), platform(screen, backend), program(platform)
+HeadlessRun::HeadlessRun(std::string_view script, double startOfDaySeconds, const Language& language)
+    : backend(screen, parsedOrFail(script), startOfDaySeconds), platform(screen, backend), program(platform, language)
 {
 }
 

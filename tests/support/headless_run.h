@@ -15,7 +15,8 @@ namespace tastmod::test {
 using enum ColourRole;
 
 struct HeadlessRun {
-    explicit HeadlessRun(std::string_view script, double startOfDaySeconds = 12 * 3600.0);
+    explicit HeadlessRun(std::string_view script, double startOfDaySeconds = 12 * 3600.0,
+                         const Language& language = defaultLanguage);
 
     // Runs the whole program (programStart) until the script or the program ends; returns the
     // exit status. Fails the test on a malformed script.

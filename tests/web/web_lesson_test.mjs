@@ -31,7 +31,7 @@ function headless(keys, name) {
 const menuIn = { print: headless('wait:1 f wait:1 s wait:1', 'print'), white: headless('wait:1', 'white') };
 
 // A PNG file's chunks (consecutive IDATs as one), and its pixels' colour numbers (indexed, 4
-// bits, unfiltered, as the program writes them).
+// bits, each row unfiltered or filtered Up, as the program writes them).
 function readPng(bytes) {
     const chunks = [], idat = [];
     for (let at = 8; at < bytes.length;) {
@@ -46,12 +46,17 @@ function readPng(bytes) {
     const width = bytes.readUInt32BE(16), height = bytes.readUInt32BE(20);
     const rows = inflateSync(Buffer.concat(idat)), rowBytes = 1 + Math.ceil(width / 2);
     const pixels = new Uint8Array(width * height);
-    for (let y = 0; y < height; ++y)
-        for (let x = 0; x < width; ++x) {
-            const b = rows[y * rowBytes + 1 + (x >> 1)];
-            pixels[y * width + x] = x & 1 ? b & 15 : b >> 4;
-        }
-    return { chunks, width, height, pixels, filters: [...Array(height).keys()].every((y) => rows[y * rowBytes] === 0) };
+    let above = new Uint8Array(rowBytes - 1), known = true;
+    for (let y = 0; y < height; ++y) {
+        const filter = rows[y * rowBytes], row = rows.slice(y * rowBytes + 1, (y + 1) * rowBytes);
+        known &&= filter === 0 || filter === 2;
+        if (filter === 2)
+            row.forEach((b, i) => { row[i] = (b + above[i]) & 255; });
+        for (let x = 0; x < width; ++x)
+            pixels[y * width + x] = x & 1 ? row[x >> 1] & 15 : row[x >> 1] >> 4;
+        above = row;
+    }
+    return { chunks, width, height, pixels, known, unfiltered: [...Array(height).keys()].every((y) => rows[y * rowBytes] === 0) };
 }
 
 // How many of the page's screen pixels differ from a headless PNG's.
@@ -171,8 +176,8 @@ try {
                 problems.push(`named ${file.suggestedFilename()}`);
             if (JSON.stringify(got.chunks) !== JSON.stringify(want.chunks))
                 problems.push(`chunks ${JSON.stringify(got.chunks).slice(0, 300)} instead of ${JSON.stringify(want.chunks).slice(0, 300)}`);
-            if (got.width !== 2560 || got.height !== 1920 || !got.filters)
-                problems.push(`${got.width} x ${got.height}, filtered rows`);
+            if (got.width !== 2560 || got.height !== 1920 || !got.unfiltered || !want.known)
+                problems.push(`${got.width} x ${got.height}, unfiltered ${got.unfiltered}, figure's filters known ${want.known}`);
             if (off > 0)
                 problems.push(`${off} pixels differ from figure's`);
             check(problems.length === 0, `${how} downloads the FSK page prepared by F12 as figure writes it`,

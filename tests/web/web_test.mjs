@@ -17,8 +17,11 @@
 // silences the tunes.
 // New pages get their checks by adding their key scripts to the sessions below.
 //
-// Usage: node tests/web/web_test.mjs PAGE.html PATH_TO_TASTMOD
-// Exit status: 0 passed, 1 failed, 77 skipped (no page or no playwright-core: run ./web.sh test).
+// Each case is its own browser and can run beside the others (ctest runs them as web.chromium.CASE):
+//   file, phone, touch, mute, slow-start, and the served sessions notes, ask, fsk, qpsk.
+// Usage: node tests/web/web_test.mjs PAGE.html PATH_TO_TASTMOD [CASE]   (no CASE: every case)
+// Exit status: 0 passed, 1 failed, 2 unknown case, 77 skipped (no page or no playwright-core:
+// run ./web.sh test).
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import { createServer } from 'node:http';
@@ -29,30 +32,48 @@ import { browserSetup } from './browser_setup.mjs';
 
 const typed = '01101001 wait:3 10010110 wait:3';
 const bits = `1 wait:1 ${typed}`;
-const servedSteps = [
-    { name: 'menu', keys: '' },
-    { name: 'general notes (F1)', keys: 'F1 wait:2' },
-    { name: 'menu after the notes', keys: 'x wait:2' },
-    { name: 'printing notes (F2)', keys: 'F2 wait:2' },
-    { name: 'menu after the printing notes', keys: 'x wait:2' },
+// The page served from 127.0.0.1, in sessions that run side by side: each starts at the menu.
+const menu = { name: 'menu', keys: '' };
+const blackOnWhite = [
     { name: 'colour menu', keys: 'f wait:1' },
     { name: 'menu in black on white', keys: 's wait:1' },
-    { name: 'ASK page with sixteen bits typed', keys: bits },
-    { name: 'ASK page prepared for printing (F12)', keys: 'F12 wait:1' },
-    // The new signals come from the clock: the headless run is given the browser's clock tick.
-    { name: 'ASK page with new signals (cursor up)', keys: 'Up wait:3', clock: true },
-    { name: 'menu after the page', keys: 'Enter wait:1' },
-    { name: 'FSK page with sixteen bits typed', keys: `2 wait:1 ${typed}` },
-    { name: 'FSK page with new signals (cursor up)', keys: 'Up wait:3', clock: true },
-    { name: 'menu after the FSK page', keys: 'Enter wait:1' },
-    { name: 'QPSK page with sixteen bits typed', keys: `3 wait:1 ${typed}` },
-    { name: 'QPSK page with new signals (cursor up)', keys: 'Up wait:3', clock: true },
-    { name: 'menu after the QPSK page', keys: 'Enter wait:1' },
-    { name: 'exit question', keys: 'Enter wait:1' },
-    { name: 'menu after "n"', keys: 'n wait:1' },
-    { name: 'exit question again', keys: 'Enter wait:1' },
-    { name: 'closing screen after "j"', keys: 'j wait:2', closing: true },
 ];
+const servedSessions = {
+    notes: [
+        menu,
+        { name: 'general notes (F1)', keys: 'F1 wait:2' },
+        { name: 'menu after the notes', keys: 'x wait:2' },
+        { name: 'printing notes (F2)', keys: 'F2 wait:2' },
+        { name: 'menu after the printing notes', keys: 'x wait:2' },
+        ...blackOnWhite,
+    ],
+    ask: [
+        menu,
+        ...blackOnWhite,
+        { name: 'ASK page with sixteen bits typed', keys: bits },
+        { name: 'ASK page prepared for printing (F12)', keys: 'F12 wait:1' },
+        // The new signals come from the clock: the headless run is given the browser's clock tick.
+        { name: 'ASK page with new signals (cursor up)', keys: 'Up wait:3', clock: true },
+        { name: 'menu after the page', keys: 'Enter wait:1' },
+    ],
+    fsk: [
+        menu,
+        ...blackOnWhite,
+        { name: 'FSK page with sixteen bits typed', keys: `2 wait:1 ${typed}` },
+        { name: 'FSK page with new signals (cursor up)', keys: 'Up wait:3', clock: true },
+        { name: 'menu after the FSK page', keys: 'Enter wait:1' },
+    ],
+    qpsk: [
+        menu,
+        { name: 'QPSK page with sixteen bits typed', keys: `3 wait:1 ${typed}` },
+        { name: 'QPSK page with new signals (cursor up)', keys: 'Up wait:3', clock: true },
+        { name: 'menu after the QPSK page', keys: 'Enter wait:1' },
+        { name: 'exit question', keys: 'Enter wait:1' },
+        { name: 'menu after "n"', keys: 'n wait:1' },
+        { name: 'exit question again', keys: 'Enter wait:1' },
+        { name: 'closing screen after "j"', keys: 'j wait:2', closing: true },
+    ],
+};
 const fromFile = [
     { name: 'menu', keys: '' },
     { name: 'ASK page with sixteen bits typed', keys: bits },
@@ -356,7 +377,7 @@ async function checkLayout(page, what, pictures, size) {
             coarse: matchMedia('(pointer: coarse)').matches, bar: !bar.hidden,
             keys: [...bar.querySelectorAll('button')].map((b) => {
                 const r = b.getBoundingClientRect();
-                return { key: b.dataset.key, label: b.getAttribute('aria-label'), w: r.width, h: r.height };
+                return { key: b.dataset.key || b.className, label: b.getAttribute('aria-label'), w: r.width, h: r.height };
             }),
             turn: !document.getElementById('turn').hidden,
         };
@@ -382,7 +403,7 @@ async function checkLayout(page, what, pictures, size) {
         if (small.length)
             problems.push(`keys under 44 px or without a label: ${small.map((k) => k.key).join(' ')}`);
         const names = got.keys.map((k) => k.key).sort().join(' ');
-        if (names !== '0 1 2 3 Enter F1 F12 F2 Up c f j n s w')
+        if (names !== '0 1 2 3 Enter F1 F12 F2 Up c f j listen n s w')
             problems.push(`the key bar has ${names}`);
         const across = got.viewport[0] > got.viewport[1];
         if (!across && !got.turn)
@@ -595,6 +616,22 @@ async function checkSlowStart(browser, url) {
     await context.close();
 }
 
+const cases = {
+    'file': (browser) => runSession(browser, pathToFileURL(path.resolve(pagePath)).href, fromFile, 'file',
+                                    { layouts: [{ width: 1366, height: 768 }, { width: 600, height: 400 }] }),
+    'phone': (browser, served) => runSession(browser, served, tapped, 'phone', { context: phone, tap: true, layouts: [null] }),
+    'touch': checkTouchAndHold,
+    'mute': checkMute,
+    'slow-start': checkSlowStart,
+};
+for (const [name, steps] of Object.entries(servedSessions))
+    cases[name] = (browser, served) => runSession(browser, served, steps, `served-${name}`);
+const wanted = process.argv[4];
+if (wanted !== undefined && !(wanted in cases)) {
+    console.error(`web_test.mjs: no case '${wanted}' (cases: ${Object.keys(cases).join(', ')})`);
+    process.exit(2);
+}
+
 const html = fs.readFileSync(pagePath);
 const server = createServer((request, response) => {
     response.writeHead(request.url === '/' ? 200 : 404, { 'content-type': 'text/html; charset=utf-8' });
@@ -609,13 +646,8 @@ const browser = await chromium.launch({
 });
 try {
     const served = `http://127.0.0.1:${server.address().port}/`;
-    await runSession(browser, pathToFileURL(path.resolve(pagePath)).href, fromFile, 'file',
-                     { layouts: [{ width: 1366, height: 768 }, { width: 600, height: 400 }] });
-    await runSession(browser, served, tapped, 'phone', { context: phone, tap: true, layouts: [null] });
-    await checkTouchAndHold(browser, served);
-    await checkMute(browser, served);
-    await checkSlowStart(browser, served);
-    await runSession(browser, served, servedSteps, 'served');
+    for (const name of wanted === undefined ? Object.keys(cases) : [wanted])
+        await cases[name](browser, served);
 } catch (e) {
     fail(`the session broke off: ${e.stack || e}`);
 } finally {

@@ -4,7 +4,9 @@
 # then:
 #   start_xvfb [WIDTHxHEIGHT]   starts Xvfb (default 1280x1024, 24-bit) and exports DISPLAY;
 #                               returns 1, with the server's messages on standard error, when it
-#                               does not come up within 10 s
+#                               does not come up within 10 s. It also exports XDG_CONFIG_HOME, a
+#                               fresh folder, so the window keeps its settings there, never in
+#                               the user's own (removed again at the exit)
 #   stop_xvfb                   ends it (also safe when none runs)
 #   clean_up_on_exit [WORK]     when the script exits or is interrupted: ends the program whose
 #                               process id is in app_pid (if any), the server, and removes WORK
@@ -19,9 +21,14 @@
 xvfb_pid=
 app_pid=
 xvfb_work=
+xvfb_config=
 
 start_xvfb() {
     local size=${1:-1280x1024} numberfile log number
+    if [ -z "$xvfb_config" ]; then
+        xvfb_config=$(mktemp -d)
+        export XDG_CONFIG_HOME=$xvfb_config
+    fi
     numberfile=$(mktemp)
     log=$(mktemp)
     Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 "${size}x24" 3>"$numberfile" >"$log" 2>&1 &
@@ -89,5 +96,6 @@ wait_for_geometry() {
 _xvfb_clean_up() {
     [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
     stop_xvfb
+    [ -n "$xvfb_config" ] && rm -rf "$xvfb_config"
     [ -n "$xvfb_work" ] && rm -rf "$xvfb_work"
 }

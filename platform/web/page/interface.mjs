@@ -45,6 +45,10 @@ export function makeInterface() {
         // { width, height, factor, whole }: the largest 4:3 rectangle, the whole factor at or
         // just above its size, and whether it is exactly that factor. Stays after the end.
         fit: null,
+        // (sampleRate): the sound of the screen shown (on a finished page its signals, slowly) as
+        // 16-bit samples at that rate, or null where there is nothing to hear. Null when it has
+        // ended.
+        listeningSound: null,
         // (): hands the screen shown to pictureToSave. Null when it has ended.
         savePicture: null,
         // The program's own: its wake-up call while it sleeps, and its sound.

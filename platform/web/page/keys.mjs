@@ -54,6 +54,9 @@ export function arrangeKeyBar(bar, kind) {
         button.querySelector('small').textContent = row.caption;
         bar.append(button);
     }
+    // Buttons of other modules (the sound's) follow the keys.
+    for (const other of [...bar.children].filter((b) => !b.dataset.key))
+        bar.append(other);
 }
 
 // A held button repeats after this long, then at this pace (the keyboard's).
@@ -75,6 +78,9 @@ export function makeKeyButtons(document, bar) {
             button.classList.add('wide');
         bar.append(button);
     }
+    // Buttons of other modules (the sound's) follow the keys.
+    for (const other of [...bar.children].filter((b) => !b.dataset.key))
+        bar.append(other);
 }
 
 // The key a button sends: the one its row names.

@@ -6,6 +6,7 @@
 import { makeInterface } from './interface.mjs';
 import { installKeyBar, makeKeyButtons } from './keys.mjs';
 import { installScreen } from './layout.mjs';
+import { installListening } from './listening.mjs';
 import { installPace } from './pace.mjs';
 import { installSaving } from './picture_file.mjs';
 import { installScheme } from './scheme.mjs';
@@ -34,6 +35,7 @@ export function startPage(window, startSize) {
     installSaving({ document, window, tastmod, button: document.getElementById('save') });
     installScheme({ window, tastmod, settings });
     installSound({ document, window, tastmod, settings, onFirstKey: screen.refit });
+    installListening({ document, window, tastmod });
     const words = installScreenWords({ document, tastmod, view: document.getElementById('screen'),
                                        onState: (state) => arrangeBar(state.kind) });
     // After the end one button starts the program again, in place of the key bar.

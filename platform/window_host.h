@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// What a window tells the program around it: the choices made inside it, which that program keeps
+// for the next start. No SDL here: the program that keeps them knows nothing of the window.
+#include "platform/pace.h"
+
+#include <string_view>
+
+namespace tastmod {
+
+class WindowHost {
+public:
+    // The colour menu chose the scheme `name`.
+    virtual void schemeChosen(std::string_view name) = 0;
+    // Alt+P moved on to `pace`.
+    virtual void paceChosen(const Pace& pace) = 0;
+
+protected:
+    ~WindowHost() = default;
+};
+
+} // namespace tastmod
