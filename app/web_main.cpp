@@ -3,11 +3,17 @@
 // page stays open after the program ends; reloading it starts the program again.
 #include "platform/platform.h"
 #include "platform/web/web_backend.h"
+#include "platform/web/web_page_values.h"
+#include "app/figure_panels.h"
 #include "app/program.h"
 #include "app/sound/page_listening.h"
+#include "shell/colour_schemes.h"
 
+#include <cmath>
 #include <cstdio>
 #include <exception>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace tastmod {
@@ -17,6 +23,20 @@ void printCentred(Platform& sys, int row, std::string_view text)
 {
     sys.locateText(row, 1 + (80 - static_cast<int>(text.size())) / 2);
     sys.printText(text);
+}
+
+// The scheme the page asks for (its address or its settings) by its name on the command line:
+// the run starts in it; the page hears whether it was taken, and each later choice of the colour
+// menu, which it remembers.
+void takeSchemeFromPage(Backend& backend)
+{
+    const std::optional<std::string> asked = pageValue("scheme");
+    if (asked && asked->empty())
+        return;
+    const SchemeEntry* found = asked ? schemeNamed(*asked) : nullptr;
+    if (found)
+        backend.startScheme() = found->name;
+    pageAnswer("schemeTaken", found != nullptr, found ? found->name : startScheme.name);
 }
 
 void drawClosingScreen(Platform& sys)
@@ -35,8 +55,12 @@ int runInPage()
 {
     Screen screen;
     WebBackend backend;
+    // Saved as `figure --scale 4` writes it: the screen printed 16 cm wide.
+    constexpr int savedScale = 4;
+    backend.offerSaving(savedScale, static_cast<int>(std::lround(Screen::width * savedScale / printedScreenWidthMetres)));
     Platform platform(screen, backend);
     Program program(platform);
+    takeSchemeFromPage(backend);
     backend.setListeningSound(pageListeningSound(program));
     int status = 0;
     try {

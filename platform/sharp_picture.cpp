@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/sharp_picture.h"
 
+#include "platform/picture_fit.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -42,7 +44,7 @@ void SharpPicture::resize(int width, int height)
 {
     width_ = std::max(width, 1);
     height_ = std::max(height, 1);
-    const int k = std::max({1, (width_ + Screen::width - 1) / Screen::width, (height_ + Screen::height - 1) / Screen::height});
+    const int k = sharpFactor({0, 0, width_, height_});
     columns_ = taps(width_, Screen::width, k);
     rows_ = taps(height_, Screen::height, k);
     bandRows_ = std::clamp(65536 / width_, 1, height_);
