@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The window's start from the command line and the settings file, and the settings file kept up
-// to date with the choices made inside the window. Only the window uses it: the headless runner,
+// The window's start from the command line and the settings file, the settings file kept up to
+// date with the choices made inside the window, and the pictures Alt+S saves. Only the window uses it: the headless runner,
 // figure, sheet and sound never read the settings.
 #include "app/command_line.h"
 #include "app/settings.h"
@@ -26,6 +26,7 @@ public:
 
     void schemeChosen(std::string_view name) override;
     void paceChosen(const Pace& pace) override;
+    std::string saveScreen(const Screen& screen) override;
 
     const Settings& kept() const { return kept_; }
 

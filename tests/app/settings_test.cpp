@@ -44,12 +44,14 @@ TEST(SettingsText, EachValueIsCheckedByItsOwnReader)
         std::string problem;
         auto settings = parseSettings(c.text, problem);
         EXPECT_EQ(!settings, c.damaged);
-        if (settings)
+        if (settings) {
             EXPECT_EQ(*settings, c.settings);
-        if (c.problem.empty())
+        }
+        if (c.problem.empty()) {
             EXPECT_EQ(problem, "");
-        else
+        } else {
             EXPECT_NE(problem.find(c.problem), std::string::npos) << problem;
+        }
         EXPECT_EQ(problem.find('\n'), std::string::npos);
     }
 }
