@@ -12,9 +12,10 @@ cd "$(dirname "$0")/.."
 
 build_packages=(g++ cmake make pkg-config libsdl2-dev libpng-dev libcairo2-dev)
 # lintian, appstream and desktop-file-utils check the package the way a distribution would;
-# poppler-utils reads the worksheets' PDFs back.
+# poppler-utils reads the worksheets' PDFs back; openbox is the window manager of the window test's
+# fast Alt+Enter chords.
 test_packages=(libgtest-dev libbenchmark-dev xvfb xdotool x11-apps imagemagick python3 dpkg-dev file
-               lintian appstream desktop-file-utils poppler-utils)
+               lintian appstream desktop-file-utils poppler-utils openbox)
 bench_packages=(python3-matplotlib python3-numpy)
 # clang's sanitizer and libFuzzer runtimes are only recommended by clang-14; llvm-14 brings the
 # symbolizer that puts file and line into sanitizer reports.

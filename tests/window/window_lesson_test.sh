@@ -10,9 +10,10 @@
 #   6. the first window on a 1366 x 768 desktop is the largest 4:3 fit, 968 x 726;
 #   7. resized far beyond the display, the window is put back within it, and after shrinking
 #      it keeps no large memory;
-#   8. fast Alt+Enter chords never reach the program as Enter (which would open the exit question).
+#   8. fast Alt+Enter chords under a window manager never reach the program as Enter (which would
+#      open the exit question).
 # Usage: bash window_lesson_test.sh PATH_TO_TASTMOD
-# Needs: Xvfb, xdotool, xwd, ImageMagick (Debian: xvfb xdotool x11-apps imagemagick).
+# Needs: Xvfb, xdotool, xwd, ImageMagick, openbox (Debian: xvfb xdotool x11-apps imagemagick openbox).
 set -u
 
 tastmod=${1:?usage: window_lesson_test.sh PATH_TO_TASTMOD}
@@ -28,8 +29,8 @@ pass() { echo "PASS: $*"; }
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 die() { echo "FAIL: $*"; exit 1; }
 
-for tool in Xvfb xdotool xwd convert compare; do
-    command -v "$tool" >/dev/null || die "$tool not found (Debian packages: xvfb xdotool x11-apps imagemagick)"
+for tool in Xvfb xdotool xwd convert compare identify openbox; do
+    command -v "$tool" >/dev/null || die "$tool not found (Debian packages: xvfb xdotool x11-apps imagemagick openbox)"
 done
 start_xvfb 1280x1024 2>"$work/xvfb.log" || die "could not start Xvfb ($(cat "$work/xvfb.log"))"
 settings=$XDG_CONFIG_HOME/tastmod/settings
@@ -204,31 +205,37 @@ else
 fi
 stop_window
 
-# --- Fast Alt+Enter chords ----------------------------------------------------------------------
+# --- Fast Alt+Enter chords, under a window manager ----------------------------------------------
+# A window manager makes the full screen and moves the keyboard's focus with it; SDL then lets go
+# of the keys held and presses those still down again, without the Alt: the Enters that leaked so
+# opened the exit question, and ended the program.
+openbox >"$work/openbox.log" 2>&1 &
+wm_pid=$!
+sleep 1
 "$tastmod" --scale 1 --mute >"$work/tastmod.log" 2>&1 &
 app_pid=$!
 win=$(find_window) || die "no window within 15 s ($(cat "$work/tastmod.log"))"
 xdotool windowfocus --sync "$win" 2>/dev/null
 wait_for_menu || die "the window shows no menu within 10 s"
-shot "$work/menu.png"
 chords=()
 for _ in $(seq 40); do chords+=(alt+Return); done
 xdotool key --clearmodifiers --delay 15 "${chords[@]}"
 sleep 2
-# Chords this fast may leave the window in either state (SDL takes a chord whose key-up it has
-# not seen for a held key's repeat). What counts: the program runs, and shows no exit question,
-# whose text is the only light red (signal B's colour) of the menu screen.
-shot "$work/after-chords.png"
+# Chords this fast may leave the window in either state. What counts: the program runs, and shows
+# no exit question, whose text is the only light red (signal B's colour) of the menu screen.
+xwd -silent -root -out "$work/root.xwd" && convert "xwd:$work/root.xwd" "$work/after-chords.png"
 red=$(convert "$work/after-chords.png" -fill black +opaque '#FF5555' -fill white -opaque '#FF5555' \
     -format '%[fx:mean*w*h]' info:)
 "$tastmod" --headless --keys "Enter wait:1" --screenshot "$work/question.png"
 question=$(convert "$work/question.png" -fill black +opaque '#FF5555' -fill white -opaque '#FF5555' \
     -format '%[fx:mean*w*h]' info:)
 if kill -0 "$app_pid" 2>/dev/null && [ "${red%.*}" = 0 ] && [ "${question%.*}" -gt 100 ]; then
-    pass "40 Alt+Enter chords 15 ms apart: still the menu, no Enter reached the program"
+    pass "40 Alt+Enter chords 15 ms apart under a window manager: still the menu, no Enter reached the program"
 else
     fail "after 40 fast Alt+Enter chords: ${red:-?} pixels of the exit question's colour, or the program ended"
 fi
 stop_window
+kill "$wm_pid" 2>/dev/null
+wait "$wm_pid" 2>/dev/null
 
 exit $((failures > 0))
