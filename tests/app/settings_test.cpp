@@ -3,12 +3,14 @@
 // the command line before the settings before the default, a damaged file ignored in one line.
 #include "app/process_fixture.h"
 #include "app/settings.h"
+#include "app/settings_file.h"
 #include "app/window_choices.h"
 #include "support/headless_run.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -124,6 +126,40 @@ TEST_F(WindowChoicesTest, ADamagedOrUnreadableFileIsIgnoredWithOneLine)
     folder.schemeChosen("full");
     folder.schemeChosen("black");
     EXPECT_EQ(std::count(err.text().begin(), err.text().end(), '\n'), 2) << err.text();
+}
+
+TEST(SettingsFile, LivesInTheConfigFolderOfXdgElseOfTheHome)
+{
+    struct Case {
+        const char* config;   // nullptr: not set
+        const char* home;
+        std::optional<std::string> path;
+    };
+    const Case cases[] = {
+        {"/cfg", "/home/t", "/cfg/tastmod/settings"},
+        {nullptr, "/home/t", "/home/t/.config/tastmod/settings"},
+        {"relative/cfg", "/home/t", "/home/t/.config/tastmod/settings"},   // only an absolute folder counts
+        {"", "/home/t", "/home/t/.config/tastmod/settings"},
+        {nullptr, nullptr, std::nullopt},
+        {nullptr, "home", std::nullopt},
+    };
+    const char* savedConfig = std::getenv("XDG_CONFIG_HOME");
+    const char* savedHome = std::getenv("HOME");
+    const std::optional<std::string> config = savedConfig ? std::optional<std::string>(savedConfig) : std::nullopt;
+    const std::optional<std::string> home = savedHome ? std::optional<std::string>(savedHome) : std::nullopt;
+    auto set = [](const char* name, const char* value) {
+        if (value)
+            ::setenv(name, value, 1);
+        else
+            ::unsetenv(name);
+    };
+    for (const Case& c : cases) {
+        set("XDG_CONFIG_HOME", c.config);
+        set("HOME", c.home);
+        EXPECT_EQ(settingsPath(), c.path) << (c.config ? c.config : "-") << " " << (c.home ? c.home : "-");
+    }
+    set("XDG_CONFIG_HOME", config ? config->c_str() : nullptr);
+    set("HOME", home ? home->c_str() : nullptr);
 }
 
 // The menu as the program starts it in `scheme`, against the menu after choosing that scheme in

@@ -93,6 +93,9 @@ same=$(difference "$work/before-shortcut.png" "$work/after-shortcut.png" 640x440
 sleep 1.2
 title=$(xdotool getwindowname "$win")
 [ "$title" = Tastmod ] && pass "a second later the title is Tastmod again" || fail "the title stays \"$title\""
+grep -qx 'pace = slow' "$XDG_CONFIG_HOME/tastmod/settings" 2>/dev/null &&
+    pass "the pace chosen with Alt+P is kept for the next start" ||
+    fail "the settings file does not hold the pace chosen: $(cat "$XDG_CONFIG_HOME/tastmod/settings" 2>&1)"
 sleep 0.8
 shot "$work/notice-gone.png"
 same=$(difference "$work/before-shortcut.png" "$work/notice-gone.png" 640x462+0+0)
