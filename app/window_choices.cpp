@@ -11,7 +11,9 @@ namespace tastmod {
 
 WindowChoices::WindowChoices(TextOutput& err) : WindowChoices(settingsPath(), err) {}
 
-WindowChoices::WindowChoices(std::optional<std::string> path, TextOutput& err) : path_(std::move(path)), err_(err)
+WindowChoices::WindowChoices(std::optional<std::string> path, TextOutput& err) : path_(std::move(path)), err_(err) {}
+
+void WindowChoices::read()
 {
     if (path_)
         kept_ = readSettingsFile(*path_, err_);

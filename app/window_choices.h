@@ -15,10 +15,14 @@ namespace tastmod {
 
 class WindowChoices final : public WindowHost {
 public:
-    // Reads the settings file (a problem is said in one line on `err`).
+    // The settings file at its place (settings_file.h).
     explicit WindowChoices(TextOutput& err);
     // For a settings file elsewhere, or none (nullopt): for tests.
     WindowChoices(std::optional<std::string> path, TextOutput& err);
+
+    // Reads the settings file (a problem is said in one line on `err`), once there is a window:
+    // a run without a display reads nothing.
+    void read();
 
     // What the run starts with: the command line first, then the settings, then the default.
     Pace startPace(const CommandLine& cl) const;

@@ -87,12 +87,14 @@ TEST_F(WindowChoicesTest, TheCommandLineGoesBeforeTheSettingsBeforeTheDefault)
     TextOutput err;
     {
         WindowChoices none(file.string(), err);   // no file yet: the defaults, silently
+        none.read();
         EXPECT_EQ(none.startScheme(commandLine({})), "");
         EXPECT_TRUE(none.startPace(commandLine({})).instant());
         none.schemeChosen("black");
         none.paceChosen(*Pace::parse("class"));
     }
     WindowChoices kept(file.string(), err);
+    kept.read();
     EXPECT_EQ(kept.startScheme(commandLine({})), "black");
     EXPECT_EQ(kept.startPace(commandLine({})).name(), "class");
     EXPECT_EQ(kept.startScheme(commandLine({"--scheme", "full"})), "full");
@@ -112,6 +114,7 @@ TEST_F(WindowChoicesTest, ADamagedOrUnreadableFileIsIgnoredWithOneLine)
         std::ofstream(file, std::ios::binary) << text;
         TextOutput err;
         WindowChoices choices(file.string(), err);
+        choices.read();
         EXPECT_EQ(choices.startScheme(commandLine({})), "");
         EXPECT_TRUE(choices.startPace(commandLine({})).instant());
         EXPECT_EQ(std::count(err.text().begin(), err.text().end(), '\n'), 1) << err.text();
@@ -121,6 +124,7 @@ TEST_F(WindowChoicesTest, ADamagedOrUnreadableFileIsIgnoredWithOneLine)
     fs::create_directory(file);   // a folder where the file should be
     TextOutput err;
     WindowChoices folder(file.string(), err);
+    folder.read();
     EXPECT_EQ(std::count(err.text().begin(), err.text().end(), '\n'), 1) << err.text();
     // A choice that cannot be kept is said once, and the run goes on.
     folder.schemeChosen("full");
