@@ -81,6 +81,8 @@ void SurfacePicture::show(const ArgbPicture& picture, int first, int end, bool s
             }
         });
     }
+    if (overlay_)
+        overlay_(pixels, pitch, width_, height_, first, end);
     if (locked)
         SDL_UnlockSurface(surface_);
     if (send) {

@@ -8,6 +8,9 @@
 #include "platform/sdl/sdl_picture.h"
 #include "platform/sharp_picture.h"
 
+#include <cstdint>
+#include <functional>
+
 struct SDL_Surface;
 struct SDL_Window;
 
@@ -30,6 +33,11 @@ public:
     // rows when it comes and when it goes.
     void markOutputRows(int first, int end);
 
+    // Drawn over every band of rows made anew, before it goes to the display (a notice): the
+    // surface's pixels (32-bit 0x00RRGGBB), its pitch in bytes, its size and the rows [first, end).
+    using Overlay = std::function<void(std::uint8_t* pixels, int pitch, int width, int height, int first, int end)>;
+    void setOverlay(Overlay overlay) { overlay_ = std::move(overlay); }
+
     // The window's surface and where the picture lies in it, as of the last showing.
     SDL_Surface* surface() const { return surface_; }
     const PictureRect& where() const { return where_; }
@@ -47,6 +55,7 @@ private:
     PictureRect where_;
     SharpPicture sharp_;
     int markedFirst_ = 0, markedEnd_ = 0;   // output rows marked as changed
+    Overlay overlay_;
 };
 
 } // namespace tastmod
