@@ -104,7 +104,7 @@ EM_JS(void, pageSavePicture, (const std::uint8_t* pixels, const std::uint8_t* pa
                                        width: 640, height: 480, scale: scale, pixelsPerMetre: pixelsPerMetre });
 });
 
-// The page's listening (page_sound.js) asks for the sound of the page on the screen: 16-bit
+// The page's listening (page/listening.mjs) asks for the sound of the page on the screen: 16-bit
 // samples at the rate it names, copied out, or null when there is nothing to hear.
 EM_JS(void, pageOfferListening, (void* backend), {
     Module.tastmod.listeningSound = function (rate) {

@@ -54,7 +54,7 @@ export function installScreen({ document, window, module, tastmod, settings, sta
     module.canvas = source;
 
     // Draws the rows that changed, or everything (all). While the program runs it enlarges the
-    // rows itself (sharply, see platform/web/sharp_picture.h) and hands them back for #screen.
+    // rows itself (sharply, see platform/sharp_picture.h) and hands them back for #screen.
     // After it ended the browser does the same: enlarged by the whole factor with nearest
     // neighbour in a canvas of that size, then drawn to the exact size with smoothing, through a
     // clip (one and the same transform every time, so a band is the same as the whole picture
