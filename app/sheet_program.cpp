@@ -10,7 +10,7 @@ const char* const sheetUsageText =
     "worksheets (a PDF of figures with captions, exercises and their answer keys):\n"
     "  tastmod sheet PAGES [--exercise curves|bits|none] [--count N] [--signals A,B]...\n"
     "                      [--scheme NAME] [--panel NAME] [--start-time HH:MM:SS]\n"
-    "                      [--paper a4|letter] [--title TEXT] -o FILE.pdf\n"
+    "                      [--paper a4|letter] [--title TEXT] [--lang de|en] -o FILE.pdf\n"
     "  PAGES                 ask, fsk, qpsk, or several with commas (ask,qpsk)\n"
     "  --exercise WHAT       curves (default): draw the curves; bits: read the bits; none: figures only\n"
     "  --count N             N exercises a page with different signals, N = 1 to 100 (default 1)\n"
@@ -20,6 +20,7 @@ const char* const sheetUsageText =
     "  --start-time T        the clock that random signals are renewed from (default: now)\n"
     "  --paper NAME          a4 (default) or letter\n"
     "  --title TEXT          the line at the top of every page\n"
+    "  --lang de|en          the language of the captions and the figures: de German (the default), en English\n"
     "  -o, --output FILE     the PDF file, - for standard output\n";
 
 int startSheetProgram(const std::vector<std::string>& args, TextOutput& err)

@@ -9,7 +9,7 @@ namespace {
 
 using namespace tastmod::literals;
 
-constexpr std::array<TextEntry, 132> englishEntries{{
+constexpr std::array<TextEntry, 158> englishEntries{{
     {TextKey::menuColourChoice, "            Colour menu =  f"_cp},
     {TextKey::menuGeneralNotes, "          General notes = F1"_cp},
     {TextKey::menuPrintNotes, "      Notes on printing = F2"_cp},
@@ -142,6 +142,33 @@ constexpr std::array<TextEntry, 132> englishEntries{{
     {TextKey::qpskTitle, ">>>    QPSK modulation in ADR - DAB - NICAM - WLAN     <<<"_cp},
     {TextKey::qpskPhasorName1, "QPSK = Quadrature Phase"_cp},
     {TextKey::qpskPhasorName2, "Shift Keying"_cp},
+    // The worksheets.
+    {TextKey::sheetTitleAsk, "ASK, OOK, 2-ASK and DCF77"_cp},
+    {TextKey::sheetTitleFsk, "FSK, V.23"_cp},
+    {TextKey::sheetTitleQpsk, "QPSK, ADR, DAB, NICAM and WLAN"_cp},
+    {TextKey::sheetPanelPhasors, "Phasor diagrams"_cp},
+    {TextKey::sheetPanelV23Table, "Frequency table V.23"_cp},
+    {TextKey::sheetPanelCircuit, "Circuits"_cp},
+    {TextKey::sheetPanelOscillograms, "Oscillograms"_cp},
+    {TextKey::sheetPanelNotes, "Explanations"_cp},
+    {TextKey::sheetSchemeWhite, "white background, otherwise in colour"_cp},
+    {TextKey::sheetSchemeFull, "full colour"_cp},
+    {TextKey::sheetSchemeBlack, "black background, otherwise in colour"_cp},
+    {TextKey::sheetSchemePrint, "printing colours black on white"_cp},
+    {TextKey::sheetSchemePrintInverse, "printing colours white on black"_cp},
+    {TextKey::sheetTaskCurves, "Draw the keyed carrier for each bit."_cp},
+    {TextKey::sheetTaskBits, "Read the bits off the oscillograms and write them in."_cp},
+    {TextKey::sheetExercise, "Exercise"_cp},
+    {TextKey::sheetSolution, "Solution"_cp},
+    {TextKey::sheetFigure, "Figure"_cp},
+    {TextKey::sheetSignalsWanted, "PCM signals A and B to be found"_cp},
+    {TextKey::sheetSignalA, "PCM signal A"_cp},
+    {TextKey::sheetSignalB, "PCM signal B"_cp},
+    {TextKey::sheetColours, "Colours"_cp},
+    {TextKey::sheetSolutions, "Solutions"_cp},
+    {TextKey::sheetDefaultTitle, "Worksheet: keying modulations"_cp},
+    {TextKey::sheetPage, "Page"_cp},
+    {TextKey::sheetPageOf, "of"_cp},
 }};
 
 } // namespace

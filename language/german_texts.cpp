@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The German texts, the program's own: each exactly as the screens have always shown it, blanks
-// included (trailing blanks clear what a longer text left, or keep a column).
+// included (trailing blanks clear what a longer text left, or keep a column), then the words of
+// the worksheets.
 #include "language/texts.h"
 
 namespace tastmod {
@@ -8,7 +9,7 @@ namespace {
 
 using namespace tastmod::literals;
 
-constexpr std::array<TextEntry, 132> germanEntries{{
+constexpr std::array<TextEntry, 158> germanEntries{{
     {TextKey::menuColourChoice, "            Farbauswahl =  f"_cp},
     {TextKey::menuGeneralNotes, "    Allgemeine Hinweise = F1"_cp},
     {TextKey::menuPrintNotes, "Hinweise zum Ausdrucken = F2"_cp},
@@ -141,6 +142,33 @@ constexpr std::array<TextEntry, 132> germanEntries{{
     {TextKey::qpskTitle, ">>>    QPSK-Modulation bei ADR - DAB- NICAM - WLAN    <<<"_cp},
     {TextKey::qpskPhasorName1, "QPSK = Quadratur Phase"_cp},
     {TextKey::qpskPhasorName2, "Shift Keying"_cp},
+    // The worksheets.
+    {TextKey::sheetTitleAsk, "ASK, OOK, 2-ASK und DCF77"_cp},
+    {TextKey::sheetTitleFsk, "FSK, V.23"_cp},
+    {TextKey::sheetTitleQpsk, "QPSK, ADR, DAB, NICAM und WLAN"_cp},
+    {TextKey::sheetPanelPhasors, "Zeigerbilder"_cp},
+    {TextKey::sheetPanelV23Table, "Frequenztabelle V.23"_cp},
+    {TextKey::sheetPanelCircuit, "Schaltungen"_cp},
+    {TextKey::sheetPanelOscillograms, "Oszillogramme"_cp},
+    {TextKey::sheetPanelNotes, "Erläuterungen"_cp},
+    {TextKey::sheetSchemeWhite, "Hintergrund weiß, sonst farbig"_cp},
+    {TextKey::sheetSchemeFull, "volle Farben"_cp},
+    {TextKey::sheetSchemeBlack, "Hintergrund schwarz, sonst farbig"_cp},
+    {TextKey::sheetSchemePrint, "Druckfarben Schwarz auf Weiß"_cp},
+    {TextKey::sheetSchemePrintInverse, "Druckfarben Weiß auf Schwarz"_cp},
+    {TextKey::sheetTaskCurves, "Zeichnen Sie zu jedem Bit die getastete Trägerschwingung ein."_cp},
+    {TextKey::sheetTaskBits, "Lesen Sie die Bits aus den Oszillogrammen ab und tragen Sie sie ein."_cp},
+    {TextKey::sheetExercise, "Aufgabe"_cp},
+    {TextKey::sheetSolution, "Lösung"_cp},
+    {TextKey::sheetFigure, "Bild"_cp},
+    {TextKey::sheetSignalsWanted, "PCM-Signale A und B gesucht"_cp},
+    {TextKey::sheetSignalA, "PCM-Signal A"_cp},
+    {TextKey::sheetSignalB, "PCM-Signal B"_cp},
+    {TextKey::sheetColours, "Farben"_cp},
+    {TextKey::sheetSolutions, "Lösungen"_cp},
+    {TextKey::sheetDefaultTitle, "Arbeitsblatt: Tastmodulationen"_cp},
+    {TextKey::sheetPage, "Seite"_cp},
+    {TextKey::sheetPageOf, "von"_cp},
 }};
 
 } // namespace

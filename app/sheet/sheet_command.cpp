@@ -58,7 +58,7 @@ bool isTitle(const std::string& text)
 std::optional<SheetRequest> parseSheetArguments(const std::vector<std::string>& args, bool& help, std::string& error)
 {
     SheetRequest request;
-    std::optional<std::string> pages, exercise, count, scheme, panel, startTime, paper, title, output;
+    std::optional<std::string> pages, exercise, count, scheme, panel, startTime, paper, title, output, lang;
     std::vector<std::string> signals;
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string arg = args[i];
@@ -106,6 +106,8 @@ std::optional<SheetRequest> parseSheetArguments(const std::vector<std::string>& 
             ok = value(paper);
         } else if (arg == "--title") {
             ok = value(title);
+        } else if (arg == "--lang") {
+            ok = value(lang);
         } else if (arg == "-o" || arg == "--output") {
             ok = value(output);
         } else if ((arg.rfind("-", 0) == 0 && arg != "-") || pages) {
@@ -196,6 +198,11 @@ std::optional<SheetRequest> parseSheetArguments(const std::vector<std::string>& 
         }
         request.startOfDaySeconds = *t;
     }
+    if (lang && !(request.language = findByName(languages, *lang))) {
+        error = "sheet: --lang takes " + namesOf(languages) + ", not " + quotedText(*lang);
+        return std::nullopt;
+    }
+    request.title = sheetWords(TextKey::sheetDefaultTitle, *request.language);
     if (title) {
         if (!isTitle(*title)) {
             error = "sheet: --title takes one line of text (UTF-8, at most 200 bytes), not " + quotedText(*title);
@@ -224,6 +231,7 @@ bool figureImage(const SheetRequest& request, const FigurePage& page, const Figu
     shot.prepared = true;
     shot.parts = parts;
     shot.startOfDaySeconds = request.startOfDaySeconds;
+    shot.language = request.language;
     Screen screen;
     if (!makeFigureScreen(shot, screen, error))
         return false;
@@ -288,6 +296,7 @@ int runSheetCommand(const std::vector<std::string>& args, TextOutput& out, TextO
             figure.scheme = request->scheme->name;
             figure.panel = request->panel ? request->panel->name : std::string_view{};
             figure.exercise = request->exercise->name;
+            figure.language = request->language;
             if (!exerciseSignals(*request, *page, request->signals.empty() ? number : i, used, figure.signals, error)) {
                 err << "tastmod: sheet " << page->name << ": " << error << '\n';
                 return 1;
@@ -305,7 +314,7 @@ int runSheetCommand(const std::vector<std::string>& args, TextOutput& out, TextO
                 continue;
             SheetPage key;
             key.portrait = portrait;
-            key.header = solutionsHeader(request->title);
+            key.header = solutionsHeader(request->title, *request->language);
             if (!figureImage(*request, *page, figure.signals, PictureParts{}, key.figure, error)) {
                 err << "tastmod: sheet " << page->name << ": " << error << '\n';
                 return 1;
@@ -319,7 +328,7 @@ int runSheetCommand(const std::vector<std::string>& args, TextOutput& out, TextO
         sheet.push_back(std::move(key));
 
     std::string pdf;
-    if (!makeSheetPdf(*request->paper, request->title, sheet, pdf, error)) {
+    if (!makeSheetPdf(*request->paper, request->title, sheet, pdf, error, *request->language)) {
         err << "tastmod: " << error << '\n';
         return 1;
     }

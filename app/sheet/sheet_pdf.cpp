@@ -100,7 +100,7 @@ FigurePlace placeFigure(const SheetPaper& paper, bool portrait, int width, int h
 }
 
 bool makeSheetPdf(const SheetPaper& paper, const std::string& title, const std::vector<SheetPage>& pages,
-                  std::string& pdf, std::string& error)
+                  std::string& pdf, std::string& error, const Language& language)
 {
     pdf.clear();
     PageSize first = sizeOf(paper, !pages.empty() && pages.front().portrait);
@@ -112,6 +112,8 @@ bool makeSheetPdf(const SheetPaper& paper, const std::string& title, const std::
     cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATE_DATE, "2000-01-01T00:00:00Z");
     cairo_t* cr = cairo_create(surface);
     cairo_select_font_face(cr, fontFamily, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    const std::string pageWord = cp437ToUtf8((*language.texts)[textIndex(TextKey::sheetPage)]);
+    const std::string ofWord = cp437ToUtf8((*language.texts)[textIndex(TextKey::sheetPageOf)]);
 
     int number = 0;
     for (const SheetPage& page : pages) {
@@ -141,7 +143,7 @@ bool makeSheetPdf(const SheetPaper& paper, const std::string& title, const std::
             centredText(cr, line, captionPoints, centreMm, baselineMm, textWidthMm);
             baselineMm += 4.5;
         }
-        centredText(cr, "Seite " + std::to_string(number) + " von " + std::to_string(pages.size()), footerPoints,
+        centredText(cr, pageWord + " " + std::to_string(number) + " " + ofWord + " " + std::to_string(pages.size()), footerPoints,
                     centreMm, size.heightMm - marginMm - 1, textWidthMm);
         cairo_show_page(cr);
     }

@@ -4,6 +4,7 @@
 // and embedded at exactly 300 dpi, so every pixel of the screen is a square of device pixels on a
 // 300 dpi printer and is never smoothed. Above the figure the sheet's title, under it the caption,
 // at the foot the page number.
+#include "language/texts.h"
 #include "platform/headless/png_image.h"
 
 #include <memory>
@@ -39,8 +40,9 @@ struct FigurePlace {
 };
 FigurePlace placeFigure(const SheetPaper& paper, bool portrait, int width, int height);
 
-// The PDF's bytes; false and one line in `error` if cairo fails.
+// The PDF's bytes, the page numbers in the sheet's language; false and one line in `error` if
+// cairo fails.
 bool makeSheetPdf(const SheetPaper& paper, const std::string& title, const std::vector<SheetPage>& pages,
-                  std::string& pdf, std::string& error);
+                  std::string& pdf, std::string& error, const Language& language = defaultLanguage);
 
 } // namespace tastmod

@@ -126,7 +126,7 @@ TEST_P(EnglishLayout, EachEnglishTextStaysInTheRoomOfItsGermanText)
     const Screen german = screenWith(screen.script, germanTexts);
     const Screen english = screenWith(screen.script, englishTexts);
     std::vector<Box> rooms;
-    for (std::size_t i = 0; i < textKeyCount; ++i) {
+    for (std::size_t i = 0; i < screenTextCount; ++i) {
         TextTable without = germanTexts;
         without[i] = {};
         const Screen left = screenWith(screen.script, without);
@@ -176,13 +176,13 @@ INSTANTIATE_TEST_SUITE_P(Screens, EnglishLayout, testing::ValuesIn(layoutScreens
                              return name;
                          });
 
-// Every text of the tables is on one of the screens above, so the test sees them all.
+// Every screen text of the tables is on one of the screens above, so the test sees them all.
 TEST(EnglishLayout, EveryTextIsOnAScreenOfTheTest)
 {
-    std::array<bool, textKeyCount> seen{};
+    std::array<bool, screenTextCount> seen{};
     for (const LayoutScreen& screen : layoutScreens) {
         const Screen german = screenWith(screen.script, germanTexts);
-        for (std::size_t i = 0; i < textKeyCount; ++i) {
+        for (std::size_t i = 0; i < screenTextCount; ++i) {
             if (seen[i])
                 continue;
             TextTable without = germanTexts;
@@ -190,7 +190,7 @@ TEST(EnglishLayout, EveryTextIsOnAScreenOfTheTest)
             seen[i] = !differenceBox(german, screenWith(screen.script, without)).empty();
         }
     }
-    for (std::size_t i = 0; i < textKeyCount; ++i)
+    for (std::size_t i = 0; i < screenTextCount; ++i)
         EXPECT_TRUE(seen[i]) << textKeyNames[i] << " is on none of the screens";
 }
 
