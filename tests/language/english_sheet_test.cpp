@@ -62,7 +62,9 @@ TEST_F(EnglishSheet, ItsFiguresAreTheEnglishScreens)
     // The embedded figures differ where the texts do.
     std::string en, de;
     for (auto [name, bytes] : {std::pair{"en", &en}, std::pair{"de", &de}}) {
-        std::system(("pdfimages -png " + quote(path(std::string(name) + ".pdf")) + " " + quote(path(name))).c_str());
+        const std::string command =
+            "pdfimages -png " + quote(path(std::string(name) + ".pdf")) + " " + quote(path(name));
+        ASSERT_EQ(std::system(command.c_str()), 0) << command;
         *bytes = slurp(dir / (std::string(name) + "-000.png"));
         ASSERT_FALSE(bytes->empty()) << name;
     }
