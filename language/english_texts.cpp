@@ -9,7 +9,7 @@ namespace {
 
 using namespace tastmod::literals;
 
-constexpr std::array<TextEntry, 158> englishEntries{{
+constexpr std::array<TextEntry, 160> englishEntries{{
     {TextKey::menuColourChoice, "            Colour menu =  f"_cp},
     {TextKey::menuGeneralNotes, "          General notes = F1"_cp},
     {TextKey::menuPrintNotes, "      Notes on printing = F2"_cp},
@@ -169,6 +169,9 @@ constexpr std::array<TextEntry, 158> englishEntries{{
     {TextKey::sheetDefaultTitle, "Worksheet: keying modulations"_cp},
     {TextKey::sheetPage, "Page"_cp},
     {TextKey::sheetPageOf, "of"_cp},
+    // The browser page's closing screen.
+    {TextKey::webProgramEnded, "Tastmod has ended."_cp},
+    {TextKey::webStartAgain, "To start again: reload the page (F5)."_cp},
 }};
 
 } // namespace

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The German texts, the program's own: each exactly as the screens have always shown it, blanks
 // included (trailing blanks clear what a longer text left, or keep a column), then the words of
-// the worksheets.
+// the worksheets and the browser page's closing screen.
 #include "language/texts.h"
 
 namespace tastmod {
@@ -9,7 +9,7 @@ namespace {
 
 using namespace tastmod::literals;
 
-constexpr std::array<TextEntry, 158> germanEntries{{
+constexpr std::array<TextEntry, 160> germanEntries{{
     {TextKey::menuColourChoice, "            Farbauswahl =  f"_cp},
     {TextKey::menuGeneralNotes, "    Allgemeine Hinweise = F1"_cp},
     {TextKey::menuPrintNotes, "Hinweise zum Ausdrucken = F2"_cp},
@@ -169,6 +169,9 @@ constexpr std::array<TextEntry, 158> germanEntries{{
     {TextKey::sheetDefaultTitle, "Arbeitsblatt: Tastmodulationen"_cp},
     {TextKey::sheetPage, "Seite"_cp},
     {TextKey::sheetPageOf, "von"_cp},
+    // The browser page's closing screen.
+    {TextKey::webProgramEnded, "Tastmod ist beendet."_cp},
+    {TextKey::webStartAgain, "Neu starten: die Seite neu laden (F5)."_cp},
 }};
 
 } // namespace

@@ -2,7 +2,8 @@
 #pragma once
 // The names of the program's texts that differ from language to language, one line each. Every
 // language table gives each name its text; the screens draw a text by its name. The first group
-// is drawn on the screens, the second is written on worksheets.
+// is drawn on the program's screens, the second is written on worksheets, the third is the
+// browser page's closing screen.
 #include <cstddef>
 
 #define TASTMOD_TEXT_KEYS(X) \
@@ -167,19 +168,25 @@
     X(sheetPage) \
     X(sheetPageOf)
 
+#define TASTMOD_WEB_TEXT_KEYS(X) \
+    X(webProgramEnded) \
+    X(webStartAgain)
+
 namespace tastmod {
 
 enum class TextKey {
 #define TASTMOD_TEXT_KEY_ENUM(name) name,
     TASTMOD_TEXT_KEYS(TASTMOD_TEXT_KEY_ENUM)
     TASTMOD_SHEET_TEXT_KEYS(TASTMOD_TEXT_KEY_ENUM)
+    TASTMOD_WEB_TEXT_KEYS(TASTMOD_TEXT_KEY_ENUM)
 #undef TASTMOD_TEXT_KEY_ENUM
 };
 
 #define TASTMOD_TEXT_KEY_COUNT(name) +1
 // The texts of the screens come first, those of worksheets after them.
 inline constexpr std::size_t screenTextCount = 0 TASTMOD_TEXT_KEYS(TASTMOD_TEXT_KEY_COUNT);
-inline constexpr std::size_t textKeyCount = screenTextCount + 0 TASTMOD_SHEET_TEXT_KEYS(TASTMOD_TEXT_KEY_COUNT);
+inline constexpr std::size_t textKeyCount =
+    screenTextCount + 0 TASTMOD_SHEET_TEXT_KEYS(TASTMOD_TEXT_KEY_COUNT) TASTMOD_WEB_TEXT_KEYS(TASTMOD_TEXT_KEY_COUNT);
 #undef TASTMOD_TEXT_KEY_COUNT
 
 // The name of a key as written in the source, for test messages.
@@ -187,6 +194,7 @@ inline constexpr const char* textKeyNames[] = {
 #define TASTMOD_TEXT_KEY_NAME(name) #name,
     TASTMOD_TEXT_KEYS(TASTMOD_TEXT_KEY_NAME)
     TASTMOD_SHEET_TEXT_KEYS(TASTMOD_TEXT_KEY_NAME)
+    TASTMOD_WEB_TEXT_KEYS(TASTMOD_TEXT_KEY_NAME)
 #undef TASTMOD_TEXT_KEY_NAME
 };
 
