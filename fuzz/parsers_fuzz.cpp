@@ -6,9 +6,10 @@
 //   a parsed script has its events in time order, every event at or before the script's end, the
 //   end finite and within one day, and a few bytes held per script byte; a script whose waits
 //   are clearly more than one day, alone or together, is refused;
-//   a parsed command line is consistent (one mode, its own options only, values in range), and so
-//   is a parsed figure request (pages, schemes, scale and dpi in range, an output) and a parsed
-//   sheet request (pages, an exercise, a scheme, a paper, a count in range, an output);
+//   a parsed command line is consistent (one mode, its own options only, values in range, a
+//   language of the table), and so is a parsed figure request (pages, schemes, scale and dpi in
+//   range, an output, a language) and a parsed sheet request (pages, an exercise, a scheme, a
+//   paper, a count in range, an output, a language);
 //   every message is one line without control characters or bidirectional and invisible format
 //   characters, of readable length.
 #include "app/command_line.h"
@@ -132,6 +133,7 @@ void fuzzFigureCommandLine(std::vector<std::string> args)
     check(request->dpi >= 0 && request->dpi <= maxFigureDpi);
     check(!request->output.empty());
     check(request->startOfDaySeconds >= 0 && request->startOfDaySeconds < 24 * 3600.0);
+    check(request->language && languageNamed(request->language->name) == request->language);
     if (request->signals)
         check(request->signals->a.size() == 8 && request->signals->b.size() == 8);
 }
@@ -154,6 +156,7 @@ void fuzzSheetCommandLine(std::vector<std::string> args)
     check(request->signals.size() <= static_cast<std::size_t>(mostExercises));
     check(!request->output.empty());
     check(request->startOfDaySeconds >= 0 && request->startOfDaySeconds < 24 * 3600.0);
+    check(request->language && languageNamed(request->language->name) == request->language);
 }
 
 void fuzzCommandLine(const std::vector<std::string>& args)
@@ -171,6 +174,7 @@ void fuzzCommandLine(const std::vector<std::string>& args)
     check(!(cl->keys && cl->keysFile));
     check(cl->scale == 0 || (cl->scale >= 1 && cl->scale <= 16));
     check(cl->startOfDaySeconds >= 0 && cl->startOfDaySeconds < 24 * 3600.0);
+    check(cl->language && languageNamed(cl->language->name) == cl->language);
     if (cl->mode != Mode::Headless)
         check(!headlessOptions);
     if (cl->mode != Mode::Window)
