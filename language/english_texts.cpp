@@ -72,7 +72,7 @@ constexpr std::array<TextEntry, 160> englishEntries{{
     {TextKey::askTitle, ">>>       Kinds of amplitude-shift keying ASK         <<<"_cp},
     {TextKey::askPhasorShortPulse, "25%/0.1s"_cp},
     {TextKey::askPhasorLongPulse, "25%/0.2s"_cp},
-    {TextKey::askRestState1, "Rest"_cp},
+    {TextKey::askRestState1, "Idle"_cp},
     {TextKey::askRestState2, "state:"_cp},
     {TextKey::askCaptionC1, "← PCM signal DCF77: "_cp},
     {TextKey::askCaptionC2, " 1 pulse per second"_cp},
