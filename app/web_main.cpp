@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The browser version's entry point: the program on the web backend, then a closing screen. The
-// page stays open after the program ends; reloading it starts the program again.
+// page stays open after the program ends; reloading it starts the program again. The page may
+// hand the program "--lang en" as its arguments for the English screens.
 #include "platform/platform.h"
 #include "platform/web/web_backend.h"
 #include "platform/web/web_page_values.h"
@@ -39,19 +40,29 @@ void takeSchemeFromPage(Backend& backend)
     pageAnswer("schemeTaken", found != nullptr, found ? found->name : startScheme.name);
 }
 
-void drawClosingScreen(Platform& sys)
+void drawClosingScreen(Platform& sys, const SharedState& state)
 {
     // The program's handlers belong to a run that is over.
     for (KeyTrap trap : Keyboard::traps)
         sys.keyTrapOff(trap);
     sys.setScreenMode();
     sys.setColours(15);
-    printCentred(sys, 13, "Tastmod ist beendet.");
+    printCentred(sys, 13, state.text(TextKey::webProgramEnded));
     sys.setColours(7);
-    printCentred(sys, 16, "Neu starten: die Seite neu laden (F5).");
+    printCentred(sys, 16, state.text(TextKey::webStartAgain));
 }
 
-int runInPage()
+// The language the page asks for by its arguments ("--lang en"); German unless one is named.
+const Language& pageLanguage(int argc, char** argv)
+{
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::string_view(argv[i]) == "--lang")
+            if (const Language* language = languageNamed(argv[i + 1]))
+                return *language;
+    return defaultLanguage;
+}
+
+int runInPage(const Language& language)
 {
     Screen screen;
     WebBackend backend;
@@ -59,7 +70,7 @@ int runInPage()
     constexpr int savedScale = 4;
     backend.offerSaving(savedScale, static_cast<int>(std::lround(Screen::width * savedScale / printedScreenWidthMetres)));
     Platform platform(screen, backend);
-    Program program(platform);
+    Program program(platform, language);
     takeSchemeFromPage(backend);
     backend.setListeningSound(pageListeningSound(program));
     int status = 0;
@@ -72,7 +83,7 @@ int runInPage()
         status = 1;
     }
     backend.setListeningSound({});
-    drawClosingScreen(platform);
+    drawClosingScreen(platform, program);
     backend.programEnded(screen);
     return status;
 }
@@ -80,7 +91,7 @@ int runInPage()
 } // namespace
 } // namespace tastmod
 
-int main()
+int main(int argc, char** argv)
 {
-    return tastmod::runInPage();
+    return tastmod::runInPage(tastmod::pageLanguage(argc, argv));
 }
