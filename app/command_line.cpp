@@ -35,7 +35,8 @@ constexpr Row commandOptions[] = {
          w.cl.scale = *n;
          return w.windowOption = true;
      },
-     "--scale N\topen the window at N times 640 x 480 (default: as large as fits)"},
+     "--scale N\topen the window at N times 640 x 480 (default: the largest 4:3\n"
+     "window that fits the desktop)"},
     {"--scaling", "", OptionTakes::Value, false,
      [](W& w, const std::string& v, std::string& error) {
          if (v != "sharp" && v != "whole") {
@@ -147,6 +148,18 @@ std::string usageText()
            "  tastmod --help | --version\n"
            "\n" +
            optionHelp<CommandWords>(commandOptions) +
+           "\n"
+           "keys:\n"
+           "  in the menu           1 ASK, 2 FSK, 3 QPSK, f the colour schemes, F1 general notes,\n"
+           "                        F2 notes on printing, Enter the exit question\n"
+           "  in the colour menu    Enter full colour, s print black on white, w print white on black,\n"
+           "                        f black background, c white background\n"
+           "  on a page             16 bits (0 a 0, any other key a 1; Enter back to the menu), then\n"
+           "                        Up new signals, F12 the page ready for a screenshot, any other key\n"
+           "                        back to the menu\n"
+           "  in the exit question  j or Enter ends the program, n goes back\n"
+           "  in the window         Alt+Enter full screen, Alt+P the next pace, Alt+S saves the screen\n"
+           "                        as a PNG (as figure --scale 4) in the pictures folder\n"
            "\n"
            "exit status: 0 done, 1 a file could not be written or no display, 2 usage error\n";
 }

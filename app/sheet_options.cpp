@@ -32,6 +32,9 @@ constexpr SheetRow sheetOptions[] = {
      "own pixels; 4 for viewers that smooth every picture)"},
     {"--answers", "", OptionTakes::Value, false, keepOption<&SheetWords::answers>,
      "--answers FILE\tthe answer keys into a file of their own"},
+    {"--lang", "", OptionTakes::Value, false, keepOption<&SheetWords::lang>,
+     "--lang de|en\tthe language of the captions and the figures: de German (the default),\n"
+     "en English"},
     {"--output", "-o", OptionTakes::Value, false, keepOption<&SheetWords::output>,
      "-o, --output FILE\tthe PDF file, - for standard output"},
 };
@@ -52,7 +55,7 @@ std::string sheetUsageText()
            "  tastmod sheet PAGES [--exercise curves|bits|none] [--count N] [--signals A,B]...\n"
            "                      [--scheme NAME] [--panel NAME] [--start-time HH:MM:SS]\n"
            "                      [--paper a4|letter] [--title TEXT] [--image-scale K]\n"
-           "                      [--answers KEYS.pdf] -o FILE.pdf\n" +
+           "                      [--answers KEYS.pdf] [--lang de|en] -o FILE.pdf\n" +
            optionHelp<SheetWords>(sheetOptions);
 }
 

@@ -13,7 +13,7 @@ namespace tastmod {
 // The sheet command's words as given, checked when all are read.
 struct SheetWords {
     std::optional<std::string> pages, exercise, count, scheme, panel, startTime, paper, title, output, imageScale,
-        answers;
+        answers, lang;
     std::vector<std::string> signals;
 };
 

@@ -356,6 +356,11 @@ TEST(OptionFaults, Sheet)
         {{"ask", "--image-scale", "0"}, "sheet: --image-scale takes a whole number from 1 to 8, not '0'"},
         {{"ask", "--answers", "", "--exercise", "none"}, "sheet: where to? -o FILE.pdf"},
         {{"ask", "--title", "a\nb", "--bogus"}, "sheet: unexpected argument '--bogus' (see tastmod sheet --help)"},
+        {{"ask", "--lang"}, "sheet: option --lang needs a value (see tastmod sheet --help)"},
+        {{"ask", "--lang", "en", "--lang", "en", "-o", "x.pdf"}, "sheet: option --lang given twice"},
+        {{"ask", "--lang", "fr", "-o", "f"}, "sheet: --lang takes de, en, not 'fr'"},
+        {{"x", "--lang", "fr"}, "sheet: --lang takes de, en, not 'fr'"},
+        {{"x", "--title", "a\nb", "--lang", "fr"}, "sheet: --title takes one line of text (UTF-8, at most 200 bytes), not 'a\\nb': it holds the control character U+000A"},
     };
     expectFaults(faults, [](const std::vector<std::string>& args, bool& help, std::string& error) {
         return parseSheetArguments(args, help, error).has_value();
