@@ -108,15 +108,34 @@ std::size_t nonZeroBytes(const std::uint8_t* bytes, std::size_t size)
     return count;
 }
 
-// The rows as PNG's filtered data: each row's filter type byte, then its bytes.
-std::vector<std::uint8_t> filteredRows(const IndexedImage& image, bool packed, RowFilter filter)
+// Whether the picture is enlarged: then rows come in blocks of two or more equal rows, and at
+// least two in three of the odd rows repeat the row above (all of them for an even scale, two in
+// three for three times). At the screen's size far fewer do (a fifth to a half, the menu most).
+bool looksEnlarged(const IndexedImage& image)
 {
     const auto width = static_cast<std::size_t>(image.width);
+    int odd = 0, repeats = 0;
+    for (int y = 1; y < image.height; y += 2, ++odd) {
+        const std::uint8_t* row = image.pixels.data() + static_cast<std::size_t>(y) * width;
+        repeats += std::memcmp(row - width, row, width) == 0;
+    }
+    return odd > 0 && 3 * repeats >= 2 * odd;
+}
+
+// The rows as PNG's filtered data: each row's filter type byte, then its bytes. Every byte is
+// written below, so the buffer is not cleared first.
+std::unique_ptr<std::uint8_t[]> filteredRows(const IndexedImage& image, bool packed, RowFilter filter,
+                                             std::size_t& size)
+{
+    if (filter == RowFilter::RepeatsWhenEnlarged)
+        filter = looksEnlarged(image) ? RowFilter::Repeats : RowFilter::None;
+    const auto width = static_cast<std::size_t>(image.width);
     const std::size_t rowBytes = packed ? (width + 1) / 2 : width;
-    std::vector<std::uint8_t> data(static_cast<std::size_t>(image.height) * (rowBytes + 1));
+    size = static_cast<std::size_t>(image.height) * (rowBytes + 1);
+    std::unique_ptr<std::uint8_t[]> data(new std::uint8_t[size]);
     std::vector<std::uint8_t> rows[2] = {std::vector<std::uint8_t>(rowBytes), std::vector<std::uint8_t>(rowBytes)};
     std::vector<std::uint8_t> up(rowBytes);
-    std::uint8_t* out = data.data();
+    std::uint8_t* out = data.get();
     for (int y = 0; y < image.height; ++y, out += rowBytes + 1) {
         std::vector<std::uint8_t>& row = rows[y & 1];
         const std::uint8_t* pixels = image.pixels.data() + static_cast<std::size_t>(y) * width;
@@ -158,15 +177,17 @@ std::string encodePng(const IndexedImage& image, const PngCompression& compressi
         return {};
     try {
         const bool packed = compression.bitDepth == 4;
-        const std::vector<std::uint8_t> rows = filteredRows(image, packed, compression.filter);
+        std::size_t rowsSize = 0;
+        const std::unique_ptr<std::uint8_t[]> rows = filteredRows(image, packed, compression.filter, rowsSize);
         const auto free = lib->freeCompressor;
         std::unique_ptr<libdeflate_compressor, decltype(free)> compressor(
             lib->allocCompressor(std::clamp(compression.level, 0, 12)), free);
         if (!compressor)
             return {};
-        std::string deflated(lib->zlibCompressBound(compressor.get(), rows.size()), '\0');
-        const std::size_t size =
-            lib->zlibCompress(compressor.get(), rows.data(), rows.size(), deflated.data(), deflated.size());
+        // Room for the worst case, not cleared: the compressor writes what is used.
+        const std::size_t bound = lib->zlibCompressBound(compressor.get(), rowsSize);
+        const std::unique_ptr<std::uint8_t[]> deflated(new std::uint8_t[bound]);
+        const std::size_t size = lib->zlibCompress(compressor.get(), rows.get(), rowsSize, deflated.get(), bound);
         if (size == 0)
             return {};
 
@@ -199,7 +220,7 @@ std::string encodePng(const IndexedImage& image, const PngCompression& compressi
             phys += '\1';   // per metre
             appendChunk(bytes, *lib, "pHYs", phys.data(), phys.size());
         }
-        appendChunk(bytes, *lib, "IDAT", deflated.data(), size);
+        appendChunk(bytes, *lib, "IDAT", deflated.get(), size);
         appendChunk(bytes, *lib, "IEND", "", 0);
         return bytes;
     } catch (const std::bad_alloc&) {
