@@ -7,8 +7,11 @@
 #include "app/figure_panels.h"
 #include "app/program.h"
 #include "app/sound/page_listening.h"
+#include "language/texts.h"
 #include "shell/colour_schemes.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <exception>
@@ -39,16 +42,50 @@ void takeSchemeFromPage(Backend& backend)
     pageAnswer("schemeTaken", found != nullptr, found ? found->name : startScheme.name);
 }
 
-void drawClosingScreen(Platform& sys)
+// The language the page asks for (its address, its control or its settings) by its --lang name;
+// the page has checked it already, so anything else is German.
+const Language& languageFromPage()
 {
+    const std::optional<std::string> asked = pageValue("lang");
+    const Language* found = asked ? languageNamed(*asked) : nullptr;
+    return found ? *found : defaultLanguage;
+}
+
+// The closing screen's two lines in each language.
+struct ClosingWords {
+    std::string_view lang;
+    std::string_view ended;
+    std::string_view restart;
+};
+
+constexpr std::array<ClosingWords, 2> closingWords{{
+    {"de", "Tastmod ist beendet.", "Neu starten: die Seite neu laden (F5)."},
+    {"en", "Tastmod has ended.", "Restart: reload the page (F5)."},
+}};
+
+constexpr const ClosingWords* closingWordsOf(std::string_view lang)
+{
+    for (const ClosingWords& words : closingWords)
+        if (words.lang == lang)
+            return &words;
+    return nullptr;
+}
+
+static_assert(std::all_of(languages.begin(), languages.end(),
+                          [](const Language& l) { return closingWordsOf(l.name) != nullptr; }),
+              "every language has its closing words");
+
+void drawClosingScreen(Platform& sys, const Language& language)
+{
+    const ClosingWords& words = *closingWordsOf(language.name);
     // The program's handlers belong to a run that is over.
     for (KeyTrap trap : Keyboard::traps)
         sys.keyTrapOff(trap);
     sys.setScreenMode();
     sys.setColours(15);
-    printCentred(sys, 13, "Tastmod ist beendet.");
+    printCentred(sys, 13, words.ended);
     sys.setColours(7);
-    printCentred(sys, 16, "Neu starten: die Seite neu laden (F5).");
+    printCentred(sys, 16, words.restart);
 }
 
 int runInPage()
@@ -59,7 +96,8 @@ int runInPage()
     constexpr int savedScale = 4;
     backend.offerSaving(savedScale, static_cast<int>(std::lround(Screen::width * savedScale / printedScreenWidthMetres)));
     Platform platform(screen, backend);
-    Program program(platform);
+    const Language& language = languageFromPage();
+    Program program(platform, language);
     takeSchemeFromPage(backend);
     backend.setListeningSound(pageListeningSound(program));
     int status = 0;
@@ -72,7 +110,7 @@ int runInPage()
         status = 1;
     }
     backend.setListeningSound({});
-    drawClosingScreen(platform);
+    drawClosingScreen(platform, language);
     backend.programEnded(screen);
     return status;
 }
