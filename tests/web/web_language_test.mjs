@@ -167,6 +167,24 @@ try {
               `${problems.join('; ')}; warnings ${JSON.stringify(warnings)}`);
         await context.close();
     }
+    // A remembered language no table has: one warning, German, and it is forgotten.
+    {
+        const context = await browser.newContext(desktop);
+        await context.addInitScript(() => {
+            if (!sessionStorage.getItem('seeded')) {
+                localStorage.setItem('tastmod.settings', '{"lang":"fr","pace":"slow"}');
+                sessionStorage.setItem('seeded', '1');
+            }
+        });
+        const { page, warnings } = await open(context, '');
+        const got = await shown(page);
+        const kept = await page.evaluate(() => JSON.parse(localStorage.getItem('tastmod.settings') || '{}'));
+        const problems = german_(got);
+        check(problems.length === 0 && warnings.length === 1 && kept.lang === undefined && kept.pace === 'slow',
+              'a remembered unknown language: one warning, German, forgotten (the pace stays)',
+              `${problems.join('; ')}; warnings ${JSON.stringify(warnings)}; stored ${JSON.stringify(kept)}`);
+        await context.close();
+    }
     // On a phone in English: the key bar's captions and what it says while bits are asked.
     {
         const context = await browser.newContext({ viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true });
