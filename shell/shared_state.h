@@ -60,7 +60,7 @@ struct KitLine {
     int x = 0;
     int y = 0;
     ColourRole colour = ColourRole::colForeground;
-    int font = 32;
+    KitFont font = KitFont::small;
     int spacing = 1;
     Text text = std::string_view{};
 };

@@ -25,7 +25,7 @@ constinit const PageRecord askRecord{
     .menuChoice = 1,
     .name = "ask",
     .menuLines = askMenuLines,
-    .title = {110, 2, colForeground, 31, 1,
+    .title = {110, 2, colForeground, KitFont::symbols, 1,
               TextKey::askTitle},
     .sheetTitle = "ASK, OOK, 2-ASK und DCF77",
     .sheetRule = "OOK: Träger an bei 1, aus bei 0; 2-ASK: 0° bei 0, 180° bei 1",

@@ -36,7 +36,7 @@ void PageFramework::setRowC() { placeCursor(s, rowC, s.colour(colDcfPulse)); }
 // 0-line in the colour of the base lines, and the student writes the bit in.
 void PageFramework::drawEmptyCell()
 {
-    sys.kitTextAt(s.labelX, s.labelY, s.colour(colBackground), 35, 1, "?");
+    sys.kitTextAt(s.labelX, s.labelY, s.colour(colBackground), KitFont::letters, 1, "?");
     sys.drawLine(s.cellX, s.highY, s.cellX, s.lowY, s.colour(colDiagram));
     sys.drawLine(s.cellX + cellWidth, s.highY, s.cellX + cellWidth, s.lowY, s.colour(colDiagram));
     s.cellX += cellWidth;
@@ -50,8 +50,8 @@ void PageFramework::drawPcmBit0()
     if (!s.pictureParts.bits)
         return drawEmptyCell();
     // A "?" left by the entry prompt goes first, then the digit.
-    sys.kitTextAt(s.labelX, s.labelY, s.colour(colBackground), 35, 1, "?");
-    sys.kitTextAt(s.labelX, s.labelY, s.colBitZero, 35, 1, bitText);
+    sys.kitTextAt(s.labelX, s.labelY, s.colour(colBackground), KitFont::letters, 1, "?");
+    sys.kitTextAt(s.labelX, s.labelY, s.colBitZero, KitFont::letters, 1, bitText);
     // The 0-line, cellX to cellX + 54, as one row fill: the cells lie on whole pixels.
     sys.fillBox(s.cellX, s.lowY, s.cellX + cellWidth, s.lowY, s.colBitZero);
     s.cellX += cellWidth;
@@ -63,8 +63,8 @@ void PageFramework::drawPcmBit1()
     sys.pacedStep();
     if (!s.pictureParts.bits)
         return drawEmptyCell();
-    sys.kitTextAt(s.labelX, s.labelY, s.colour(colBackground), 35, 1, "?");
-    sys.kitTextAt(s.labelX, s.labelY, s.colBitOne, 35, 1, bitText);
+    sys.kitTextAt(s.labelX, s.labelY, s.colour(colBackground), KitFont::letters, 1, "?");
+    sys.kitTextAt(s.labelX, s.labelY, s.colBitOne, KitFont::letters, 1, bitText);
     // The block of 55 x 21 pixels, highY to lowY, both border columns included.
     sys.fillBox(s.cellX, s.highY, s.cellX + cellWidth, s.lowY, s.colBitOne);
     s.cellX += cellWidth;

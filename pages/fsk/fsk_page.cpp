@@ -23,7 +23,7 @@ constinit const PageRecord fskRecord{
     .menuChoice = 2,
     .name = "fsk",
     .menuLines = fskMenuLines,
-    .title = {25, 2, colForeground, 31, 1,
+    .title = {25, 2, colForeground, KitFont::symbols, 1,
               TextKey::fskTitle},
     .sheetTitle = "FSK, V.23",
     .sheetRule = "FSK, V.23 mit 1200 Bit/s: 0 = 1300 Hz, 1 = 2100 Hz",
