@@ -9,7 +9,6 @@ namespace tastmod {
 void Shell::startUp()
 {
     fillNoteTable();
-    s.pi = 3.1415927f;
     s.scheme = startScheme.roles;
     // Unless the scheme is chosen at the start (tastmod --scheme, or the one kept from last time).
     if (const SchemeEntry* chosen = schemeNamed(sys.backend().startScheme()))

@@ -59,8 +59,8 @@ void PageFramework::readBitKey()
     for (;;) {
         bitText = sys.readKey();
         sys.waitSeconds(0.12);
-        sys.kitTextAt(s.labelX, s.labelY, s.colPrompt, KitFont::letters, 1, "?");
-        sys.kitTextAt(channelLetterX, channelLetterY, s.colPrompt, KitFont::symbols, 1, channelLetter);
+        sys.kitTextAt(s.labelX, s.labelY, s.colRow, KitFont::letters, 1, "?");
+        sys.kitTextAt(channelLetterX, channelLetterY, s.colRow, KitFont::symbols, 1, channelLetter);
         sys.waitSeconds(0.12);
         sys.kitTextAt(s.labelX, s.labelY, s.colour(colBackground), KitFont::letters, 1, "?");
         sys.kitTextAt(channelLetterX, channelLetterY, s.colour(colBackground), KitFont::symbols, 1, channelLetter);
