@@ -63,8 +63,9 @@ const Kit::Ink& Kit::ink(const GlyphFont& f, KitFont fontId, int spacing, std::s
     return inks_.emplace(StoredKey{fontId, spacing, std::string(text)}, std::move(ink)).first->second;
 }
 
-int Kit::text(Screen& screen, int y, int x, int colour, KitFont fontId, int spacing, std::string_view text) const
+int Kit::text(Screen& screen, Point at, int colour, KitFont fontId, int spacing, std::string_view text) const
 {
+    auto [x, y] = at;
     const GlyphFont* f = font(fontId);
     if (text.empty() || !f)
         return x;

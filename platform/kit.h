@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The kit's proportional text: fonts registered under ids, text drawn at pixel positions.
+#include "platform/geometry.h"
 #include "platform/glyph_sheet.h"
 
 #include <cstddef>
@@ -36,10 +37,10 @@ public:
     }
     const GlyphFont* font(KitFont id) const;
 
-    // Draws text with its first glyph's top left corner at (x, y). Set bits draw in colour (mod 16),
+    // Draws text with its first glyph's top left corner at `at`. Set bits draw in colour (mod 16),
     // clear bits leave the screen alone; codes past the font's last are skipped without moving;
     // no byte is a control code. Returns the x after the text.
-    int text(Screen& screen, int y, int x, int colour, KitFont fontId, int spacing, std::string_view text) const;
+    int text(Screen& screen, Point at, int colour, KitFont fontId, int spacing, std::string_view text) const;
     // The x advance of a text, as text() would move.
     int width(KitFont fontId, int spacing, std::string_view text) const;
 

@@ -231,7 +231,7 @@ void Platform::kitDefineFont(KitFont id, const GlyphFont& font)
 void Platform::kitTextAt(double x, double y, int colour, KitFont fontId, int spacing, std::string_view text)
 {
     step();
-    kit_.text(screen_, roundHalfEven(y), roundHalfEven(x), colour, fontId, spacing, text);
+    kit_.text(screen_, {roundHalfEven(x), roundHalfEven(y)}, colour, fontId, spacing, text);
     drawn();
 }
 

@@ -118,8 +118,7 @@ public:
     // --- Kit text ---------------------------------------------------------------------------
     void kitInit();
     void kitDefineFont(KitFont id, const GlyphFont& font);
-    // The kit's text with the top left corner of its first glyph at (x, y), the order every other
-    // primitive takes; only the kit itself takes y first.
+    // The kit's text with the top left corner of its first glyph at (x, y).
     void kitTextAt(double x, double y, int colour, KitFont fontId, int spacing, std::string_view text);
 
     // --- Keyboard ---------------------------------------------------------------------------
