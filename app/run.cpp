@@ -135,6 +135,8 @@ int runWindow(const CommandLine& cl, TextOutput& err)
         err << notice << '\n';
         err.flush();
     }
+    choices.read();
+    err.flush();
     backend->pace() = choices.startPace(cl);
     backend->startScheme() = choices.startScheme(cl);
     Screen screen;

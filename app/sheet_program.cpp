@@ -11,7 +11,7 @@ const char* const sheetUsageText =
     "  tastmod sheet PAGES [--exercise curves|bits|none] [--count N] [--signals A,B]...\n"
     "                      [--scheme NAME] [--panel NAME] [--start-time HH:MM:SS]\n"
     "                      [--paper a4|letter] [--title TEXT] [--image-scale K]\n"
-    "                      [--answers KEYS.pdf] -o FILE.pdf\n"
+    "                      [--answers KEYS.pdf] [--lang de|en] -o FILE.pdf\n"
     "  PAGES                 ask, fsk, qpsk, or several with commas (ask,qpsk)\n"
     "  --exercise WHAT       curves (default): draw the curves; bits: read the bits; none: figures only\n"
     "  --count N             N exercises a page with different signals, N = 1 to 100 (default 1);\n"
@@ -25,6 +25,8 @@ const char* const sheetUsageText =
     "  --image-scale K       embed each figure enlarged K times, K = 1 to 8 (default 1, the screen's\n"
     "                        own pixels; 4 for viewers that smooth every picture)\n"
     "  --answers FILE        the answer keys into a file of their own\n"
+    "  --lang de|en          the language of the captions and the figures: de German (the default),\n"
+    "                        en English\n"
     "  -o, --output FILE     the PDF file, - for standard output\n";
 
 int startSheetProgram(const std::vector<std::string>& args, TextOutput& err)

@@ -1,13 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The browser version's entry point: the program on the web backend, then a closing screen. The
-// page stays open after the program ends; reloading it starts the program again.
+// page stays open after the program ends; reloading it starts the program again. The page may
+// hand the program "--lang en" as its arguments for the English screens.
 #include "platform/platform.h"
 #include "platform/web/web_backend.h"
+#include "platform/web/web_page_values.h"
+#include "app/figure_panels.h"
 #include "app/program.h"
 #include "app/sound/page_listening.h"
+#include "shell/colour_schemes.h"
 
+#include <cmath>
 #include <cstdio>
 #include <exception>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace tastmod {
@@ -19,24 +26,52 @@ void printCentred(Platform& sys, int row, std::string_view text)
     sys.printText(text);
 }
 
-void drawClosingScreen(Platform& sys)
+// The scheme the page asks for (its address or its settings) by its name on the command line:
+// the run starts in it; the page hears whether it was taken, and each later choice of the colour
+// menu, which it remembers.
+void takeSchemeFromPage(Backend& backend)
+{
+    const std::optional<std::string> asked = pageValue("scheme");
+    if (asked && asked->empty())
+        return;
+    const SchemeEntry* found = asked ? schemeNamed(*asked) : nullptr;
+    if (found)
+        backend.startScheme() = found->name;
+    pageAnswer("schemeTaken", found != nullptr, found ? found->name : startScheme.name);
+}
+
+void drawClosingScreen(Platform& sys, const SharedState& state)
 {
     // The program's handlers belong to a run that is over.
     for (KeyTrap trap : Keyboard::traps)
         sys.keyTrapOff(trap);
     sys.setScreenMode();
     sys.setColours(15);
-    printCentred(sys, 13, "Tastmod ist beendet.");
+    printCentred(sys, 13, state.text(TextKey::webProgramEnded));
     sys.setColours(7);
-    printCentred(sys, 16, "Neu starten: die Seite neu laden (F5).");
+    printCentred(sys, 16, state.text(TextKey::webStartAgain));
 }
 
-int runInPage()
+// The language the page asks for by its arguments ("--lang en"); German unless one is named.
+const Language& pageLanguage(int argc, char** argv)
+{
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::string_view(argv[i]) == "--lang")
+            if (const Language* language = languageNamed(argv[i + 1]))
+                return *language;
+    return defaultLanguage;
+}
+
+int runInPage(const Language& language)
 {
     Screen screen;
     WebBackend backend;
+    // Saved as `figure --scale 4` writes it: the screen printed 16 cm wide.
+    constexpr int savedScale = 4;
+    backend.offerSaving(savedScale, static_cast<int>(std::lround(Screen::width * savedScale / printedScreenWidthMetres)));
     Platform platform(screen, backend);
-    Program program(platform);
+    Program program(platform, language);
+    takeSchemeFromPage(backend);
     backend.setListeningSound(pageListeningSound(program));
     int status = 0;
     try {
@@ -48,7 +83,7 @@ int runInPage()
         status = 1;
     }
     backend.setListeningSound({});
-    drawClosingScreen(platform);
+    drawClosingScreen(platform, program);
     backend.programEnded(screen);
     return status;
 }
@@ -56,7 +91,7 @@ int runInPage()
 } // namespace
 } // namespace tastmod
 
-int main()
+int main(int argc, char** argv)
 {
-    return tastmod::runInPage();
+    return tastmod::runInPage(tastmod::pageLanguage(argc, argv));
 }

@@ -1,13 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/window_choices.h"
 
+#include "app/saved_picture.h"
 #include "app/settings_file.h"
+
+#include <ctime>
+#include <new>
 
 namespace tastmod {
 
 WindowChoices::WindowChoices(TextOutput& err) : WindowChoices(settingsPath(), err) {}
 
-WindowChoices::WindowChoices(std::optional<std::string> path, TextOutput& err) : path_(std::move(path)), err_(err)
+WindowChoices::WindowChoices(std::optional<std::string> path, TextOutput& err) : path_(std::move(path)), err_(err) {}
+
+void WindowChoices::read()
 {
     if (path_)
         kept_ = readSettingsFile(*path_, err_);
@@ -38,6 +44,29 @@ void WindowChoices::paceChosen(const Pace& pace)
 {
     kept_.pace = pace.name();
     write();
+}
+
+std::string WindowChoices::saveScreen(const Screen& screen)
+{
+    std::string error;
+    std::optional<std::string> saved;
+    if (auto folder = picturesFolder()) {
+        const std::time_t now = std::time(nullptr);
+        std::tm local{};
+        localtime_r(&now, &local);
+        try {
+            saved = saveScreenPicture(screen, *folder, local, error);
+        } catch (const std::bad_alloc&) {
+            error = "not enough memory for the picture";
+        }
+    } else {
+        error = "no pictures folder and no home folder";
+    }
+    if (saved)
+        return "Gespeichert: " + pathShownShort(*saved);
+    err_ << "tastmod: the picture is not saved: " << error << '\n';
+    err_.flush();
+    return "Nicht gespeichert";
 }
 
 void WindowChoices::write()

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The window's start from the command line and the settings file, and the settings file kept up
-// to date with the choices made inside the window. Only the window uses it: the headless runner,
+// The window's start from the command line and the settings file, the settings file kept up to
+// date with the choices made inside the window, and the pictures Alt+S saves. Only the window uses it: the headless runner,
 // figure, sheet and sound never read the settings.
 #include "app/command_line.h"
 #include "app/settings.h"
@@ -15,10 +15,14 @@ namespace tastmod {
 
 class WindowChoices final : public WindowHost {
 public:
-    // Reads the settings file (a problem is said in one line on `err`).
+    // The settings file at its place (settings_file.h).
     explicit WindowChoices(TextOutput& err);
     // For a settings file elsewhere, or none (nullopt): for tests.
     WindowChoices(std::optional<std::string> path, TextOutput& err);
+
+    // Reads the settings file (a problem is said in one line on `err`), once there is a window:
+    // a run without a display reads nothing.
+    void read();
 
     // What the run starts with: the command line first, then the settings, then the default.
     Pace startPace(const CommandLine& cl) const;
@@ -26,6 +30,7 @@ public:
 
     void schemeChosen(std::string_view name) override;
     void paceChosen(const Pace& pace) override;
+    std::string saveScreen(const Screen& screen) override;
 
     const Settings& kept() const { return kept_; }
 

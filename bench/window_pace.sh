@@ -6,7 +6,8 @@
 # curves take six at class). A paced curve waits between its steps, so the window must stay
 # nearly idle: target <= 10 % of one core.
 # Usage: bench/window_pace.sh PATH_TO_TASTMOD [SECONDS [PACE [WINDOW OPTIONS...]]]
-#   the window options (default --scale 1) go to the program, e.g. --fullscreen.
+#   the window options (default --scale 1) go to the program, e.g. --fullscreen; the Xvfb screen
+#   is TASTMOD_BENCH_DISPLAY (default 1280x1024), e.g. 1920x1080 for a full-HD projector.
 # Needs: Xvfb, xdotool (Debian: xvfb xdotool).
 set -u
 
@@ -28,7 +29,7 @@ clean_up_on_exit
 for tool in Xvfb xdotool; do
     command -v "$tool" >/dev/null || { echo "window_pace: $tool not found"; exit 1; }
 done
-start_xvfb 1280x1024 || { echo "window_pace: could not start Xvfb"; exit 1; }
+start_xvfb "${TASTMOD_BENCH_DISPLAY:-1280x1024}" || { echo "window_pace: could not start Xvfb"; exit 1; }
 
 "$tastmod" --mute --pace "$pace" "${options[@]}" >/dev/null 2>&1 &
 app_pid=$!

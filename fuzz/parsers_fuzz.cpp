@@ -6,10 +6,11 @@
 //   a parsed script has its events in time order, every event at or before the script's end, the
 //   end finite and within one day, and a few bytes held per script byte; a script whose waits
 //   are clearly more than one day, alone or together, is refused;
-//   a parsed command line is consistent (one mode, its own options only, values in range), and so
-//   is a parsed figure request (pages, schemes, scale and dpi in range, an output) and a parsed
-//   sheet request (pages, an exercise, a scheme, a paper, a count in range, an output) and a
-//   parsed sound request (a page with its own parts only, rate and repeats in range, an output);
+//   a parsed command line is consistent (one mode, its own options only, values in range, a
+//   language of the table), and so is a parsed figure request (pages, schemes, scale and dpi in
+//   range, an output, a language) and a parsed sheet request (pages, an exercise, a scheme, a
+//   paper, a count in range, an output, a language) and a parsed sound request (a page with its
+//   own parts only, rate and repeats in range, an output);
 //   every message is one line without control characters or bidirectional and invisible format
 //   characters, of readable length.
 #include "app/command_line.h"
@@ -136,6 +137,7 @@ void fuzzFigureCommandLine(std::vector<std::string> args)
     check(request->dpi >= 0 && request->dpi <= maxFigureDpi);
     check(!request->output.empty());
     check(request->startOfDaySeconds >= 0 && request->startOfDaySeconds < 24 * 3600.0);
+    check(request->language && languageNamed(request->language->name) == request->language);
     if (request->signals)
         check(request->signals->a.size() == 8 && request->signals->b.size() == 8);
 }
@@ -161,6 +163,7 @@ void fuzzSheetCommandLine(std::vector<std::string> args)
     check(titleFault(request->title).empty());
     check(!request->output.empty() && request->answers != request->output);
     check(request->startOfDaySeconds >= 0 && request->startOfDaySeconds < 24 * 3600.0);
+    check(request->language && languageNamed(request->language->name) == request->language);
 }
 
 void fuzzSoundCommandLine(std::vector<std::string> args)
@@ -200,6 +203,7 @@ void fuzzCommandLine(const std::vector<std::string>& args)
     check(!(cl->keys && cl->keysFile));
     check(cl->scale == 0 || (cl->scale >= 1 && cl->scale <= 16));
     check(cl->startOfDaySeconds >= 0 && cl->startOfDaySeconds < 24 * 3600.0);
+    check(cl->language && languageNamed(cl->language->name) == cl->language);
     if (cl->mode != Mode::Headless)
         check(!headlessOptions);
     if (cl->mode != Mode::Window)

@@ -9,7 +9,7 @@ namespace {
 
 using namespace tastmod::literals;
 
-constexpr std::array<TextEntry, 132> englishEntries{{
+constexpr std::array<TextEntry, 158> englishEntries{{
     {TextKey::menuColourChoice, "            Colour menu =  f"_cp},
     {TextKey::menuGeneralNotes, "          General notes = F1"_cp},
     {TextKey::menuPrintNotes, "      Notes on printing = F2"_cp},
@@ -72,7 +72,7 @@ constexpr std::array<TextEntry, 132> englishEntries{{
     {TextKey::askTitle, ">>>       Kinds of amplitude-shift keying ASK         <<<"_cp},
     {TextKey::askPhasorShortPulse, "25%/0.1s"_cp},
     {TextKey::askPhasorLongPulse, "25%/0.2s"_cp},
-    {TextKey::askRestState1, "Rest"_cp},
+    {TextKey::askRestState1, "Idle"_cp},
     {TextKey::askRestState2, "state:"_cp},
     {TextKey::askCaptionC1, "← PCM signal DCF77: "_cp},
     {TextKey::askCaptionC2, " 1 pulse per second"_cp},
@@ -142,6 +142,34 @@ constexpr std::array<TextEntry, 132> englishEntries{{
     {TextKey::qpskTitle, ">>>    QPSK modulation in ADR - DAB - NICAM - WLAN     <<<"_cp},
     {TextKey::qpskPhasorName1, "QPSK = Quadrature Phase"_cp},
     {TextKey::qpskPhasorName2, "Shift Keying"_cp},
+    // The worksheets.
+    {TextKey::sheetTitleAsk, "ASK, OOK, 2-ASK and DCF77"_cp},
+    {TextKey::sheetTitleFsk, "FSK, V.23"_cp},
+    {TextKey::sheetTitleQpsk, "QPSK, ADR, DAB, NICAM and WLAN"_cp},
+    {TextKey::sheetRuleAsk, "OOK: carrier on for 1, off for 0; 2-ASK: 0° for 0, 180° for 1"_cp},
+    {TextKey::sheetRuleFsk, "FSK, V.23 at 1200 bit/s: 0 = 1300 Hz, 1 = 2100 Hz"_cp},
+    {TextKey::sheetRuleQpsk, "QPSK: 00 = 45°, 10 = 135°, 11 = 225°, 01 = 315°"_cp},
+    {TextKey::sheetPanelPhasors, "Phasor diagrams"_cp},
+    {TextKey::sheetPanelV23Table, "Frequency table V.23"_cp},
+    {TextKey::sheetPanelCircuit, "Circuits"_cp},
+    {TextKey::sheetPanelOscillograms, "Oscillograms"_cp},
+    {TextKey::sheetPanelNotes, "Explanations"_cp},
+    {TextKey::sheetTaskCurves, "Draw the keyed carrier for each bit."_cp},
+    {TextKey::sheetTaskBits, "Read the bits off the oscillograms and write them in."_cp},
+    {TextKey::sheetExercise, "Exercise"_cp},
+    {TextKey::sheetSolution, "Solution"_cp},
+    {TextKey::sheetFigure, "Figure"_cp},
+    {TextKey::sheetNameLine, "Name: ____________________   Class: ________   Date: ____________"_cp},
+    {TextKey::sheetSignalsWanted, "PCM signals A and B wanted"_cp},
+    {TextKey::sheetSignalA, "PCM signal A"_cp},
+    {TextKey::sheetSignalB, "PCM signal B"_cp},
+    {TextKey::sheetSolutions, "Solutions"_cp},
+    {TextKey::sheetDefaultTitle, "Worksheet: keying modulations"_cp},
+    {TextKey::sheetPage, "Page"_cp},
+    {TextKey::sheetPageOf, "of"_cp},
+    // The browser page's closing screen.
+    {TextKey::webProgramEnded, "Tastmod has ended."_cp},
+    {TextKey::webStartAgain, "To start again: reload the page (F5)."_cp},
 }};
 
 } // namespace

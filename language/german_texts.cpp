@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The German texts, the program's own: each exactly as the screens have always shown it, blanks
-// included (trailing blanks clear what a longer text left, or keep a column).
+// included (trailing blanks clear what a longer text left, or keep a column), then the words of
+// the worksheets and the browser page's closing screen.
 #include "language/texts.h"
 
 namespace tastmod {
@@ -8,7 +9,7 @@ namespace {
 
 using namespace tastmod::literals;
 
-constexpr std::array<TextEntry, 132> germanEntries{{
+constexpr std::array<TextEntry, 158> germanEntries{{
     {TextKey::menuColourChoice, "            Farbauswahl =  f"_cp},
     {TextKey::menuGeneralNotes, "    Allgemeine Hinweise = F1"_cp},
     {TextKey::menuPrintNotes, "Hinweise zum Ausdrucken = F2"_cp},
@@ -141,6 +142,34 @@ constexpr std::array<TextEntry, 132> germanEntries{{
     {TextKey::qpskTitle, ">>>    QPSK-Modulation bei ADR - DAB- NICAM - WLAN    <<<"_cp},
     {TextKey::qpskPhasorName1, "QPSK = Quadratur Phase"_cp},
     {TextKey::qpskPhasorName2, "Shift Keying"_cp},
+    // The worksheets.
+    {TextKey::sheetTitleAsk, "ASK, OOK, 2-ASK und DCF77"_cp},
+    {TextKey::sheetTitleFsk, "FSK, V.23"_cp},
+    {TextKey::sheetTitleQpsk, "QPSK, ADR, DAB, NICAM und WLAN"_cp},
+    {TextKey::sheetRuleAsk, "OOK: Träger an bei 1, aus bei 0; 2-ASK: 0° bei 0, 180° bei 1"_cp},
+    {TextKey::sheetRuleFsk, "FSK, V.23 mit 1200 Bit/s: 0 = 1300 Hz, 1 = 2100 Hz"_cp},
+    {TextKey::sheetRuleQpsk, "QPSK: 00 = 45°, 10 = 135°, 11 = 225°, 01 = 315°"_cp},
+    {TextKey::sheetPanelPhasors, "Zeigerbilder"_cp},
+    {TextKey::sheetPanelV23Table, "Frequenztabelle V.23"_cp},
+    {TextKey::sheetPanelCircuit, "Schaltungen"_cp},
+    {TextKey::sheetPanelOscillograms, "Oszillogramme"_cp},
+    {TextKey::sheetPanelNotes, "Erläuterungen"_cp},
+    {TextKey::sheetTaskCurves, "Zeichnen Sie zu jedem Bit die getastete Trägerschwingung ein."_cp},
+    {TextKey::sheetTaskBits, "Lesen Sie die Bits aus den Oszillogrammen ab und tragen Sie sie ein."_cp},
+    {TextKey::sheetExercise, "Aufgabe"_cp},
+    {TextKey::sheetSolution, "Lösung"_cp},
+    {TextKey::sheetFigure, "Bild"_cp},
+    {TextKey::sheetNameLine, "Name: ____________________   Klasse: ________   Datum: ____________"_cp},
+    {TextKey::sheetSignalsWanted, "PCM-Signale A und B gesucht"_cp},
+    {TextKey::sheetSignalA, "PCM-Signal A"_cp},
+    {TextKey::sheetSignalB, "PCM-Signal B"_cp},
+    {TextKey::sheetSolutions, "Lösungen"_cp},
+    {TextKey::sheetDefaultTitle, "Arbeitsblatt: Tastmodulationen"_cp},
+    {TextKey::sheetPage, "Seite"_cp},
+    {TextKey::sheetPageOf, "von"_cp},
+    // The browser page's closing screen.
+    {TextKey::webProgramEnded, "Tastmod ist beendet."_cp},
+    {TextKey::webStartAgain, "Neu starten: die Seite neu laden (F5)."_cp},
 }};
 
 } // namespace

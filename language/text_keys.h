@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The names of the program's texts that differ from language to language, one line each. Every
-// language table gives each name its text; the screens draw a text by its name.
+// language table gives each name its text; the screens draw a text by its name. The first group
+// is drawn on the program's screens, the second is written on worksheets, the third is the
+// browser page's closing screen.
 #include <cstddef>
 
 #define TASTMOD_TEXT_KEYS(X) \
@@ -138,24 +140,59 @@
     X(qpskPhasorName1) \
     X(qpskPhasorName2)
 
+#define TASTMOD_SHEET_TEXT_KEYS(X) \
+    X(sheetTitleAsk) \
+    X(sheetTitleFsk) \
+    X(sheetTitleQpsk) \
+    X(sheetRuleAsk) \
+    X(sheetRuleFsk) \
+    X(sheetRuleQpsk) \
+    X(sheetPanelPhasors) \
+    X(sheetPanelV23Table) \
+    X(sheetPanelCircuit) \
+    X(sheetPanelOscillograms) \
+    X(sheetPanelNotes) \
+    X(sheetTaskCurves) \
+    X(sheetTaskBits) \
+    X(sheetExercise) \
+    X(sheetSolution) \
+    X(sheetFigure) \
+    X(sheetNameLine) \
+    X(sheetSignalsWanted) \
+    X(sheetSignalA) \
+    X(sheetSignalB) \
+    X(sheetSolutions) \
+    X(sheetDefaultTitle) \
+    X(sheetPage) \
+    X(sheetPageOf)
+
+#define TASTMOD_WEB_TEXT_KEYS(X) \
+    X(webProgramEnded) \
+    X(webStartAgain)
+
 namespace tastmod {
 
 enum class TextKey {
 #define TASTMOD_TEXT_KEY_ENUM(name) name,
     TASTMOD_TEXT_KEYS(TASTMOD_TEXT_KEY_ENUM)
+    TASTMOD_SHEET_TEXT_KEYS(TASTMOD_TEXT_KEY_ENUM)
+    TASTMOD_WEB_TEXT_KEYS(TASTMOD_TEXT_KEY_ENUM)
 #undef TASTMOD_TEXT_KEY_ENUM
 };
 
-inline constexpr std::size_t textKeyCount = 0
 #define TASTMOD_TEXT_KEY_COUNT(name) +1
-    TASTMOD_TEXT_KEYS(TASTMOD_TEXT_KEY_COUNT)
+// The texts of the screens come first, those of worksheets after them.
+inline constexpr std::size_t screenTextCount = 0 TASTMOD_TEXT_KEYS(TASTMOD_TEXT_KEY_COUNT);
+inline constexpr std::size_t textKeyCount =
+    screenTextCount + 0 TASTMOD_SHEET_TEXT_KEYS(TASTMOD_TEXT_KEY_COUNT) TASTMOD_WEB_TEXT_KEYS(TASTMOD_TEXT_KEY_COUNT);
 #undef TASTMOD_TEXT_KEY_COUNT
-    ;
 
 // The name of a key as written in the source, for test messages.
 inline constexpr const char* textKeyNames[] = {
 #define TASTMOD_TEXT_KEY_NAME(name) #name,
     TASTMOD_TEXT_KEYS(TASTMOD_TEXT_KEY_NAME)
+    TASTMOD_SHEET_TEXT_KEYS(TASTMOD_TEXT_KEY_NAME)
+    TASTMOD_WEB_TEXT_KEYS(TASTMOD_TEXT_KEY_NAME)
 #undef TASTMOD_TEXT_KEY_NAME
 };
 

@@ -4,6 +4,7 @@
 // tones. All drawing happens in portable code on the in-memory Screen; a backend only shows it.
 // Backends: headless/ (virtual clock, scripted keys, screenshots) and sdl/ (a real window).
 #include "platform/pace.h"
+#include "platform/screen_state.h"
 
 #include <cstdint>
 #include <functional>
@@ -77,6 +78,9 @@ public:
     // seconds are drawn together. Headless 0 (every step at its own time, so a screenshot holds
     // exactly the steps due by then); a window once a frame.
     virtual double pictureInterval() { return 0; }
+
+    // The screen now shows `state` (see screen_state.h); told once a change.
+    virtual void screenStateChanged(const ScreenState&) {}
 
     // Where the backend finds the sound to listen to; a backend without sound ignores it.
     virtual void setListeningSound(ListeningSound sound) { (void)sound; }

@@ -137,6 +137,16 @@ public:
     void waitSeconds(double seconds);               // round(s x 18.2065) clock ticks
     float clockSeconds();                           // seconds since midnight, in whole ticks
     double programSeconds() { return backend_.now(); }
+
+    // --- What the screen shows, in words ----------------------------------------------------
+    void tellScreenState(const ScreenState& state)
+    {
+        if (state == screenState_)
+            return;
+        screenState_ = state;
+        backend_.screenStateChanged(state);
+    }
+    const ScreenState& screenState() const { return screenState_; }
     double randomFraction();                        // in [0, 1), exactly (s >> 1) / 2^31
     void reseedFromClock();
     std::uint32_t randomSeed() const { return seed_; }
@@ -189,6 +199,7 @@ private:
     bool idleStreak_ = false;
     unsigned stepsSincePump_ = 0;
     std::uint64_t presentedChange_ = 0;
+    ScreenState screenState_;
 };
 
 // numberToText(1) is " 1", numberToText(-2) "-2"; whole numbers have no decimals.

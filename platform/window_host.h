@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a window tells the program around it: the choices made inside it, which that program keeps
-// for the next start. No SDL here: the program that keeps them knows nothing of the window.
+// for the next start, and the pictures to save. No SDL here: the program around knows nothing of
+// the window.
 #include "platform/pace.h"
 
+#include <string>
 #include <string_view>
 
 namespace tastmod {
@@ -14,6 +16,9 @@ public:
     virtual void schemeChosen(std::string_view name) = 0;
     // Alt+P moved on to `pace`.
     virtual void paceChosen(const Pace& pace) = 0;
+    // Alt+S: saves the screen as a picture; returns the notice to show (UTF-8), which says where
+    // it went, or that it could not be saved.
+    virtual std::string saveScreen(const class Screen& screen) = 0;
 
 protected:
     ~WindowHost() = default;

@@ -37,6 +37,7 @@ void Shell::colourMenu()
     layout::fill(sys, layout::lowerBox, s.colour(colBackground));
     s.drawKitLines(colourMenuLines);
     layout::drawBottomBarLine(sys, s.colour(colForeground));
+    sys.tellScreenState({ScreenState::Kind::ColourMenu, {}, 0, 0, {}, {}});
 
     std::string key;
     while (key.empty())

@@ -21,9 +21,9 @@ struct PageRecord {
     std::string_view name;                     // the page's name on the command line (figure)
     std::span<const MenuLine> menuLines;       // the page in the menu's list, with its key
     KitLine title;                             // in the title bar
-    std::string_view sheetTitle;               // the page in a worksheet's captions (UTF-8)
-    std::string_view sheetRule;                // how the carrier is keyed, in one short line (UTF-8)
-    std::string_view upperRightPanel;          // what its upper right panel holds, in a caption
+    TextKey sheetTitle{};                      // the page in a worksheet's captions
+    TextKey sheetRule{};                       // how the carrier is keyed, in one short line
+    TextKey upperRightPanel{};                 // what its upper right panel holds, in a caption
     bool phasorsLabel = true;                  // "Zeigerbilder:" in the upper right quadrant
     std::span<const float> extraGridLines;     // base lines besides those of rows A and B
     std::string_view channelA;                 // the channel letters of the entry

@@ -26,6 +26,7 @@ void Shell::exitQuestion()
 {
     exitQuestionTune();
     s.drawKitLines(question);
+    sys.tellScreenState({ScreenState::Kind::ExitQuestion, {}, 0, 0, {}, {}});
     for (;;) {
         std::string key = blinkQuestionMarks(560, 440, s.colour(colSignalB), s.colour(colSignalB));
         if (key == "\x0d")

@@ -32,8 +32,12 @@ void Shell::closeNotesScreen()
 {
     sys.kitTextAt(5, layout::bottomBarTextY, s.colour(colHighlight), KitFont::symbols, 0,
                   s.text(TextKey::notesClosingLine));
+    // The notes come over the menu or a page, which is shown again after them.
+    const ScreenState under = sys.screenState();
+    sys.tellScreenState({ScreenState::Kind::Notes, {}, 0, 0, {}, {}});
     while (sys.readKey().empty()) {
     }
+    sys.tellScreenState(under);
     layout::fill(sys, layout::lowerBox, s.colour(colBackground));
     // Only the closing line goes; the product line from x 222 on stays.
     layout::fill(sys, layout::closingLineField, s.colour(colBar));

@@ -43,6 +43,7 @@ void Shell::enterMenu()
     sys.setKeyTrapHandler(KeyTrap::F2, [this] { showPrintNotes(); });
     sys.locateText(9, 61);
     sys.printText(s.text(TextKey::menuSelection));
+    sys.tellScreenState({ScreenState::Kind::Menu, {}, 0, 0, {}, {}});
     menuLoop();
 }
 

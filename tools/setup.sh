@@ -13,9 +13,11 @@ cd "$(dirname "$0")/.."
 build_packages=(g++ cmake make pkg-config libsdl2-dev libpng-dev libdeflate-dev libcairo2-dev)
 # lintian, appstream and desktop-file-utils check the package the way a distribution would;
 # poppler-utils reads the worksheets' PDFs back; fonts-droid-fallback has the CJK letters that a
-# worksheet's title in another script is drawn with; minimodem and sox decode and read the sounds.
+# worksheet's title in another script is drawn with; minimodem and sox decode and read the sounds;
+# openbox is the window manager of the window test's fast Alt+Enter chords.
 test_packages=(libgtest-dev libbenchmark-dev xvfb xdotool x11-apps imagemagick python3 dpkg-dev file
-               lintian appstream desktop-file-utils poppler-utils fonts-droid-fallback minimodem sox)
+               lintian appstream desktop-file-utils poppler-utils fonts-droid-fallback minimodem sox
+               openbox)
 bench_packages=(python3-matplotlib python3-numpy optipng)
 # clang's sanitizer and libFuzzer runtimes are only recommended by clang-14; llvm-14 brings the
 # symbolizer that puts file and line into sanitizer reports.

@@ -10,27 +10,27 @@ namespace {
 
 struct NamedWords {
     std::string_view name;
-    std::string_view words;
+    TextKey words;
 };
 
 constexpr std::array<NamedWords, 3> panelWords{{
-    {"circuit", "Schaltungen"},
-    {"oscillograms", "Oszillogramme"},
-    {"notes", "Erläuterungen"},
+    {"circuit", TextKey::sheetPanelCircuit},
+    {"oscillograms", TextKey::sheetPanelOscillograms},
+    {"notes", TextKey::sheetPanelNotes},
 }};
 
 constexpr std::array<NamedWords, 2> tasks{{
-    {"curves", "Zeichnen Sie zu jedem Bit die getastete Trägerschwingung ein."},
-    {"bits", "Lesen Sie die Bits aus den Oszillogrammen ab und tragen Sie sie ein."},
+    {"curves", TextKey::sheetTaskCurves},
+    {"bits", TextKey::sheetTaskBits},
 }};
 
 template <class Table>
-std::string_view wordsFor(const Table& table, std::string_view name)
+std::string wordsFor(const Table& table, std::string_view name, const Language& language)
 {
     for (const auto& entry : table)
         if (entry.name == name)
-            return entry.words;
-    return name;
+            return sheetWords(entry.words, language);
+    return std::string(name);
 }
 
 const PageRecord& recordOf(std::string_view page)
@@ -43,28 +43,43 @@ const PageRecord& recordOf(std::string_view page)
 
 } // namespace
 
+std::string sheetWords(TextKey key, const Language& language)
+{
+    return cp437ToUtf8((*language.texts)[textIndex(key)]);
+}
+
 std::vector<std::string> sheetCaption(const SheetFigure& figure, SheetPart part, int number)
 {
+    const Language& language = *figure.language;
+    auto words = [&](TextKey key) { return sheetWords(key, language); };
     const PageRecord& page = recordOf(figure.page->name);
-    std::string kind = part == SheetPart::Exercise ? "Aufgabe " : part == SheetPart::Solution ? "Lösung " : "Bild ";
-    std::string first = kind + std::to_string(number) + " — " + std::string(page.sheetTitle);
+    std::string kind = words(part == SheetPart::Exercise   ? TextKey::sheetExercise
+                             : part == SheetPart::Solution ? TextKey::sheetSolution
+                                                           : TextKey::sheetFigure) +
+                       " ";
+    std::string first = kind + std::to_string(number) + " — " + words(page.sheetTitle);
     if (!figure.panel.empty())
         first += " (" +
-                 std::string(figure.panel == "phasors" ? page.upperRightPanel : wordsFor(panelWords, figure.panel)) + ")";
+                 (figure.panel == "phasors" ? words(page.upperRightPanel) : wordsFor(panelWords, figure.panel, language)) +
+                 ")";
     // Only the oscillograms show the signals; the other panels are the same for all of them.
     bool showsSignals = figure.panel.empty() || figure.panel == "oscillograms";
     if (showsSignals && part == SheetPart::Exercise && figure.exercise == "bits")
-        first += ": PCM-Signale A und B gesucht";
+        first += ": " + words(TextKey::sheetSignalsWanted);
     else if (showsSignals)
-        first += ": PCM-Signal A = " + figure.signals.a + ", PCM-Signal B = " + figure.signals.b;
+        first += ": " + words(TextKey::sheetSignalA) + " = " + figure.signals.a + ", " + words(TextKey::sheetSignalB) +
+                 " = " + figure.signals.b;
     std::vector<std::string> lines = {first};
     if (part == SheetPart::Exercise)
-        lines.emplace_back(wordsFor(tasks, figure.exercise));
+        lines.push_back(wordsFor(tasks, figure.exercise, language));
     if (part == SheetPart::Exercise && figure.exercise == "curves")
-        lines.emplace_back(page.sheetRule);
+        lines.push_back(words(page.sheetRule));
     return lines;
 }
 
-std::string solutionsHeader(const std::string& title) { return title + " — Lösungen"; }
+std::string solutionsHeader(const std::string& title, const Language& language)
+{
+    return title + " — " + sheetWords(TextKey::sheetSolutions, language);
+}
 
 } // namespace tastmod

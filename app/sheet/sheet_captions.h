@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The German texts of a worksheet: the caption under each figure and the task of an exercise,
-// written as the program writes its own texts (UTF-8 here: the PDF's font has every letter).
+// The texts of a worksheet: the caption under each figure and the task of an exercise, in the
+// sheet's language (German unless --lang says otherwise), as UTF-8: the PDF's font has every letter.
 #include "app/figure_pages.h"
+#include "language/texts.h"
 
 #include <string>
 #include <string_view>
@@ -15,6 +16,7 @@ struct SheetFigure {
     std::string_view panel;        // a panel's name, empty for the whole page
     std::string_view exercise;     // "curves", "bits"; "none" for a full picture
     FigureSignals signals;
+    const Language* language = &defaultLanguage;
 };
 
 enum class SheetPart { Figure, Exercise, Solution };
@@ -25,8 +27,9 @@ enum class SheetPart { Figure, Exercise, Solution };
 std::vector<std::string> sheetCaption(const SheetFigure& figure, SheetPart part, int number);
 
 // The header of the answer pages under the sheet's title.
-std::string solutionsHeader(const std::string& title);
+std::string solutionsHeader(const std::string& title, const Language& language = defaultLanguage);
 
-inline constexpr std::string_view defaultSheetTitle = "Arbeitsblatt: Tastmodulationen";
+// A worksheet's words in a language, as UTF-8.
+std::string sheetWords(TextKey key, const Language& language);
 
 } // namespace tastmod

@@ -48,7 +48,7 @@ std::optional<SheetRequest> parseSheetArguments(const std::vector<std::string>& 
 {
     SheetRequest request;
     std::optional<std::string> pages, exercise, count, scheme, panel, startTime, paper, title, output, imageScale,
-        answers;
+        answers, lang;
     std::vector<std::string> signals;
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string arg = args[i];
@@ -100,6 +100,8 @@ std::optional<SheetRequest> parseSheetArguments(const std::vector<std::string>& 
             ok = value(imageScale);
         } else if (arg == "--answers") {
             ok = value(answers);
+        } else if (arg == "--lang") {
+            ok = value(lang);
         } else if (arg == "-o" || arg == "--output") {
             ok = value(output);
         } else if ((arg.rfind("-", 0) == 0 && arg != "-") || pages) {
@@ -122,6 +124,12 @@ std::optional<SheetRequest> parseSheetArguments(const std::vector<std::string>& 
         }
         request.title = *title;
     }
+    if (lang && !(request.language = findByName(languages, *lang))) {
+        error = "sheet: --lang takes " + namesOf(languages) + ", not " + quotedText(*lang);
+        return std::nullopt;
+    }
+    if (!title)
+        request.title = sheetWords(TextKey::sheetDefaultTitle, *request.language);
     if (!pages) {
         error = "sheet: which PAGES? " + namesOf(sheetPages()) + ", or several with commas";
         return std::nullopt;
@@ -252,6 +260,7 @@ bool figureImage(const SheetRequest& request, const FigurePage& page, const Figu
     shot.prepared = true;
     shot.parts = parts;
     shot.startOfDaySeconds = request.startOfDaySeconds;
+    shot.language = request.language;
     Screen screen;
     if (!makeFigureScreen(shot, screen, error))
         return false;
@@ -294,9 +303,11 @@ struct SheetFile {
     SheetPdf pdf;
 };
 
-std::string pageNumber(std::string_view what, int page, int pages)
+// "Aufgabe 1 — Seite 1 von 3", in the sheet's language.
+std::string pageNumber(const std::string& what, int page, int pages, const Language& language)
 {
-    return std::string(what) + " — Seite " + std::to_string(page) + " von " + std::to_string(pages);
+    return what + " — " + sheetWords(TextKey::sheetPage, language) + " " + std::to_string(page) + " " +
+           sheetWords(TextKey::sheetPageOf, language) + " " + std::to_string(pages);
 }
 
 } // namespace
@@ -357,6 +368,7 @@ int runSheetCommand(const std::vector<std::string>& args, TextOutput& out, TextO
         }
     }
 
+    const Language& language = *request->language;
     const bool exercises = request->exercise->parts != PictureParts{};
     const int total = static_cast<int>(request->pages.size()) * request->count;
     const int sheetPages = exercises && !separateKeys ? 2 * total : total;
@@ -402,15 +414,18 @@ int runSheetCommand(const std::vector<std::string>& args, TextOutput& out, TextO
             figure.page = page;
             figure.panel = request->panel ? request->panel->name : std::string_view{};
             figure.exercise = request->exercise->name;
+            figure.language = request->language;
             if (!exerciseSignals(*request, *page, request->signals.empty() ? number : i, used, figure.signals, error)) {
                 err << "tastmod: sheet " << page->name << ": " << error << '\n';
                 return 1;
             }
             SheetPage shown;
             shown.title = request->title;
-            shown.number = pageNumber(exercises ? "Aufgabe " + std::to_string(number) : "Bild " + std::to_string(number),
-                                      number, total);
-            shown.nameLine = exercises;
+            shown.number = pageNumber(sheetWords(exercises ? TextKey::sheetExercise : TextKey::sheetFigure, language) +
+                                          " " + std::to_string(number),
+                                      number, total, language);
+            if (exercises)
+                shown.nameLine = sheetWords(TextKey::sheetNameLine, language);
             shown.caption = sheetCaption(figure, exercises ? SheetPart::Exercise : SheetPart::Figure, number);
             if (!figureOf(*page, figure.signals, request->exercise->parts, shown) || !addPage(sheet, shown, ++written))
                 return 1;
@@ -423,8 +438,8 @@ int runSheetCommand(const std::vector<std::string>& args, TextOutput& out, TextO
     int keyPage = 0;
     for (const Exercise& exercise : done) {
         SheetPage key;
-        key.title = solutionsHeader(request->title);
-        key.number = pageNumber("Lösungen", ++keyPage, total);
+        key.title = solutionsHeader(request->title, language);
+        key.number = pageNumber(sheetWords(TextKey::sheetSolutions, language), ++keyPage, total, language);
         key.caption = sheetCaption(exercise.figure, SheetPart::Solution, exercise.number);
         if (!figureOf(*exercise.figure.page, exercise.figure.signals, PictureParts{}, key) ||
             !addPage(keyFile, key, keys ? keyPage : ++written))

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// tastmod sheet (run by tastmod-sheet, the program that links cairo): a worksheet as a PDF, the program's own screens as figures with German captions,
+// tastmod sheet (run by tastmod-sheet, the program that links cairo): a worksheet as a PDF, the program's own screens as figures with captions,
 // exercises with the curves or the bits left out, then their answer keys.
 //   tastmod sheet PAGES [--exercise curves|bits|none] [--count N] [--signals A,B]... [--scheme NAME]
 //                 [--panel NAME] [--start-time T] [--paper a4|letter] [--title TEXT]
-//                 [--image-scale K] [--answers KEYS.pdf] -o FILE.pdf
+//                 [--image-scale K] [--answers KEYS.pdf] [--lang de|en] -o FILE.pdf
 #include "app/text_output.h"
 #include "app/figure_exercises.h"
 #include "app/figure_pages.h"
@@ -31,7 +31,8 @@ struct SheetRequest {
     int count = 1;
     std::vector<FigureSignals> signals;
     double startOfDaySeconds = 0;
-    std::string title{defaultSheetTitle};
+    const Language* language = &defaultLanguage;   // of the captions and the figures
+    std::string title;                              // the language's own unless --title gives one
     int imageScale = 1;
     std::string output;
     std::string answers;   // the keys' own file; empty: after the exercises

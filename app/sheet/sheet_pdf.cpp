@@ -23,7 +23,6 @@ constexpr double captionGapMm = 1.5;
 constexpr double headerPoints = 11;
 constexpr double nameLinePoints = 10;
 constexpr double captionPoints = 10;
-constexpr const char* nameLineText = "Name: ____________________   Klasse: ________   Datum: ____________";
 
 constexpr double pointsPerMm = 72.0 / 25.4;
 constexpr double dotsPerMm = sheetImageDpi / 25.4;
@@ -205,7 +204,7 @@ bool SheetPdf::start(std::FILE* file, const std::string& title, std::string& err
 
 bool SheetPdf::addPage(const SheetPage& page, std::string& error)
 {
-    FigurePlace place = placeFigure(paper_, page.figure.width, page.figure.height, page.nameLine,
+    FigurePlace place = placeFigure(paper_, page.figure.width, page.figure.height, !page.nameLine.empty(),
                                     static_cast<int>(page.caption.size()));
     PageSize size = sizeOf(paper_, place.portrait);
     cairo_pdf_surface_set_size(surface_, size.widthMm * pointsPerMm, size.heightMm * pointsPerMm);
@@ -216,8 +215,8 @@ bool SheetPdf::addPage(const SheetPage& page, std::string& error)
     double numberMm =
         textLine(page.number, headerPoints, Right, size.widthMm - marginMm, headerBaselineMm, textWidthMm / 2);
     textLine(page.title, headerPoints, Left, marginMm, headerBaselineMm, textWidthMm - numberMm - 8);
-    if (page.nameLine)
-        textLine(nameLineText, nameLinePoints, Left, marginMm, headerBaselineMm + nameLineMm, textWidthMm);
+    if (!page.nameLine.empty())
+        textLine(page.nameLine, nameLinePoints, Left, marginMm, headerBaselineMm + nameLineMm, textWidthMm);
 
     cairo_surface_t* image = figureSurface(page.figure, imageScale_);
     if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {

@@ -37,7 +37,7 @@ struct SheetPage {
     IndexedImage figure;               // at scale 1
     std::string title;                 // UTF-8, at the top left
     std::string number;                // "Aufgabe 1 — Seite 1 von 3", at the top right
-    bool nameLine = false;             // "Name: ____  Klasse: ____  Datum: ____" under the header
+    std::string nameLine;              // "Name: ____  Klasse: ____  Datum: ____" under the header, or none
     std::vector<std::string> caption;  // lines, UTF-8
 };
 

@@ -69,13 +69,25 @@ void PageFramework::drawPcmBit1()
     s.labelX += cellWidth;
 }
 
-void PageFramework::storeRow(PcmSignal& signal, void (PageFramework::*nextBit)())
+void PageFramework::storeRow(PcmSignal& signal, void (PageFramework::*nextBit)(), char asked)
 {
     for (std::size_t k = 1; k <= bitsPerRow; ++k) {
+        if (asked != 0)
+            sys.tellScreenState({ScreenState::Kind::BitAsked, std::string(page().name), asked, static_cast<int>(k), {}, {}});
         (this->*nextBit)();
         signal[k] = bitValue;
         drawBit(signal[k]);
     }
+}
+
+ScreenState PageFramework::finishedState() const
+{
+    ScreenState state{ScreenState::Kind::PageFinished, std::string(page().name), 0, 0, {}, {}};
+    for (std::size_t k = 1; k <= bitsPerRow; ++k) {
+        state.bitsA += s.pcmA[k] == 0 ? '0' : '1';
+        state.bitsB += s.pcmB[k] == 0 ? '0' : '1';
+    }
+    return state;
 }
 
 void PageFramework::drawBit(float bit)

@@ -71,6 +71,7 @@ void PageFramework::pageKeyLoop()
     layout::fill(sys, layout::keyHintsField, s.colour(colBackground));
     s.drawKitLines(keyHints);
     layout::drawBottomBarDivider(sys, 180, s.colour(colForeground));
+    sys.tellScreenState(finishedState());
     // The symbol is hidden whenever the loop looks for a key, so a key ends the page within a second.
     for (;;) {
         if (sys.keyWaiting())
@@ -89,8 +90,10 @@ void PageFramework::pageKeyLoop()
 
 void PageFramework::onNewSignalsKey()
 {
-    if (current_)
+    if (current_) {
         current_->redrawSignals();
+        sys.tellScreenState(finishedState());
+    }
 }
 
 void PageFramework::endPage()

@@ -95,11 +95,14 @@ public:
 private:
     // The entry of one signal in the colour of its row, with the page's caption and channel letter.
     void enterPcm(PcmSignal& signal, ColourRole colour, std::span<const KitLine> caption, std::string_view channel,
-                  void (PageFramework::*setRow)());
+                  void (PageFramework::*setRow)(), char asked);
     // Waits for the key of one bit: bitValue and bitText, or the menu on Enter.
     void readBitKey();
     // Eight bits from `nextBit` (which sets bitValue and bitText), each stored and drawn at once.
-    void storeRow(PcmSignal& signal, void (PageFramework::*nextBit)());
+    // `asked` names the signal whose bits are typed ('A', 'B'), 0 for random bits.
+    void storeRow(PcmSignal& signal, void (PageFramework::*nextBit)(), char asked = 0);
+    // The page shown with its signals complete, in words.
+    ScreenState finishedState() const;
     // A 0 or a 1 cell at the cursor, labelled with bitText.
     void drawBit(float bit);
     // An exercise without bits draws its cells empty.

@@ -33,23 +33,23 @@ void PageFramework::drawEntryPrompt()
 
 void PageFramework::enterPcmA()
 {
-    enterPcm(s.pcmA, colSignalA, page().entryCaptionA, page().channelA, &PageFramework::setRowA);
+    enterPcm(s.pcmA, colSignalA, page().entryCaptionA, page().channelA, &PageFramework::setRowA, 'A');
 }
 
 void PageFramework::enterPcmB()
 {
-    enterPcm(s.pcmB, colSignalB, page().entryCaptionB, page().channelB, &PageFramework::setRowB);
+    enterPcm(s.pcmB, colSignalB, page().entryCaptionB, page().channelB, &PageFramework::setRowB, 'B');
 }
 
 void PageFramework::enterPcm(PcmSignal& signal, ColourRole colour, std::span<const KitLine> caption,
-                             std::string_view channel, void (PageFramework::*setRow)())
+                             std::string_view channel, void (PageFramework::*setRow)(), char asked)
 {
     sys.setColours(s.colour(colour), s.colour(colBackground));
     s.drawKitLines(caption);
     drawEntryPrompt();
     channelLetter = channel;
     (this->*setRow)();
-    storeRow(signal, &PageFramework::readBitKey);
+    storeRow(signal, &PageFramework::readBitKey, asked);
 }
 
 void PageFramework::readBitKey()

@@ -69,6 +69,18 @@ bool softwareGl(SDL_Renderer* renderer)
 } // namespace
 
 // The software renderer goes without OpenGL behind the window surface too.
+SDL_Renderer* createGpuRenderer(SDL_Window* window)
+{
+    if (std::getenv("SDL_RENDER_DRIVER"))
+        return nullptr;
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    if (renderer && softwareGl(renderer)) {
+        SDL_DestroyRenderer(renderer);
+        renderer = nullptr;
+    }
+    return renderer;
+}
+
 SDL_Renderer* createRenderer(SDL_Window* window)
 {
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);

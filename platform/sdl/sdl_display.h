@@ -17,5 +17,8 @@ bool startVisibleVideo();
 // software renderer on our picture, so then the software renderer draws straight onto the window.
 // SDL_RENDER_DRIVER, when set, decides. Null when no renderer works.
 SDL_Renderer* createRenderer(SDL_Window* window);
+// The accelerated renderer as above; null where createRenderer would fall back to software, and
+// whenever SDL_RENDER_DRIVER is set, so the caller can draw on the window's surface itself.
+SDL_Renderer* createGpuRenderer(SDL_Window* window);
 
 } // namespace tastmod

@@ -24,32 +24,11 @@ int fittingScale(int requested, int usableWidth, int usableHeight)
 
 PictureRect pictureRect(int outputWidth, int outputHeight, Scaling scaling)
 {
-    int w = 0, h = 0;
-    if (scaling == Scaling::Whole) {
-        const int scale = windowScale(0, outputWidth, outputHeight);
-        w = Screen::width * scale;
-        h = Screen::height * scale;
-    } else if (std::int64_t{outputWidth} * Screen::height <= std::int64_t{outputHeight} * Screen::width) {
-        w = outputWidth;   // narrower than 4:3: bars above and below
-        h = static_cast<int>((std::int64_t{outputWidth} * 2 * Screen::height + Screen::width) / (2 * Screen::width));
-    } else {
-        h = outputHeight;   // wider than 4:3: bars left and right
-        w = static_cast<int>((std::int64_t{outputHeight} * 2 * Screen::width + Screen::height) / (2 * Screen::height));
-    }
-    return {(outputWidth - w) / 2, (outputHeight - h) / 2, std::max(w, 1), std::max(h, 1)};
-}
-
-int sharpFactor(const PictureRect& picture)
-{
-    const int across = (picture.width + Screen::width - 1) / Screen::width;
-    const int down = (picture.height + Screen::height - 1) / Screen::height;
-    return std::max({1, across, down});
-}
-
-bool wholeFactor(const PictureRect& picture)
-{
-    const int factor = sharpFactor(picture);
-    return picture.width == Screen::width * factor && picture.height == Screen::height * factor;
+    if (scaling == Scaling::Sharp)
+        return fourToThreeFit(outputWidth, outputHeight);
+    const int scale = windowScale(0, outputWidth, outputHeight);
+    return {(outputWidth - Screen::width * scale) / 2, (outputHeight - Screen::height * scale) / 2, Screen::width * scale,
+            Screen::height * scale};
 }
 
 ArgbPicture::ArgbPicture() : argb_(static_cast<std::size_t>(Screen::width * Screen::height), 0xFF000000u) {}

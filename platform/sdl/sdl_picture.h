@@ -3,6 +3,7 @@
 // The picture of the window backend: the 640 x 480 screen in ARGB pixels, the whole scale factor
 // of the window at start, and where the picture sits in the window. No SDL here, so tests can use it.
 #include "platform/changed_rows.h"
+#include "platform/picture_fit.h"
 #include "platform/screen.h"
 
 #include <array>
@@ -17,11 +18,6 @@ int windowScale(int requested, int usableWidth, int usableHeight);
 // A requested scale (1 or more) made no larger than the largest whole factor that fits (at least 1).
 int fittingScale(int requested, int usableWidth, int usableHeight);
 
-struct PictureRect {
-    int x = 0, y = 0, width = 0, height = 0;
-    friend bool operator==(const PictureRect&, const PictureRect&) = default;
-};
-
 enum class Scaling {
     Sharp,   // the largest 4:3 size that fits, sharp bilinear
     Whole,   // the largest whole factor that fits, nearest neighbour
@@ -31,13 +27,6 @@ enum class Scaling {
 // largest 4:3 rectangle that fits, its long side the output's and the other rounded to a pixel.
 // Whole: scaled by the largest whole factor that fits (at least 1).
 PictureRect pictureRect(int outputWidth, int outputHeight, Scaling scaling = Scaling::Whole);
-
-// The whole factor at or just above the picture's size: sharp scaling first enlarges the screen
-// by it with nearest neighbour, then draws that with linear filtering to the exact size, so every
-// screen pixel stays a crisp block whose edges blend over at most one output pixel.
-int sharpFactor(const PictureRect& picture);
-// Whether the picture is the screen times a whole factor; then nearest neighbour alone is exact.
-bool wholeFactor(const PictureRect& picture);
 
 // The screen as 0xAARRGGBB pixels, row by row. It converts only the rows that changed since the
 // last call and reports them, so a blinking character costs one text row, not the whole screen.

@@ -95,8 +95,15 @@ void SharpScaler::draw(const PictureRect& where, Scaling scaling)
             source = big;
         mode = SDL_ScaleModeLinear;
     }
-    if (source == screen_)
+    if (source == screen_) {
         SDL_SetTextureScaleMode(screen_, mode);
+        // A window shrunk to a whole factor (or below twice the screen) needs no enlarged copy.
+        if (enlarged_) {
+            SDL_DestroyTexture(enlarged_);
+            enlarged_ = nullptr;
+            enlargedFactor_ = 0;
+        }
+    }
     const SDL_Rect target{where.x, where.y, where.width, where.height};
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);

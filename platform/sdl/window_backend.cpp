@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The SDL2 window backend: a window of 640 x 480 times a whole factor at start (or desktop full
-// screen; Alt+Enter toggles) that shows the screen at the largest 4:3 size that fits, sharply, on
-// black (or at whole factors only), keys mapped to the program's codes, square-wave tones, and
+// The SDL2 window backend: a window of the largest 4:3 size that fits the desktop at start (or
+// 640 x 480 times --scale, or desktop full screen; Alt+Enter toggles), never larger than the
+// display, that shows the screen at the largest 4:3 size that fits, sharply, on black (or at
+// whole factors only), with short notices over it; keys mapped to the program's codes, the
+// window's own Alt chords (alt_chords.h) kept from the program; square-wave tones, and
 // waits that sleep in short slices between looks at the event queue, so a key is delivered within
 // a few milliseconds. The window is drawn again only when the screen or the window changed.
 // Closing the window ends the program at once, silently. Not supported: mouse input, several
@@ -10,15 +12,19 @@
 
 #include "platform/platform.h"
 #include "platform/screen.h"
+#include "platform/sdl/alt_chords.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/display_loss.h"
 #include "platform/sdl/sdl_bare_x11.h"
 #include "platform/sdl/sdl_display.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/sdl_picture.h"
+#include "platform/sdl/sdl_picture_surface.h"
 #include "platform/sdl/window_pace.h"
 #include "platform/sdl/sdl_scaler.h"
 #include "platform/sdl/window_listening.h"
+#include "platform/sdl/window_notice.h"
+#include "platform/sdl/window_size.h"
 
 #define SDL_MAIN_HANDLED
 #include <SDL.h>
@@ -26,6 +32,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <ctime>
 
 namespace tastmod {
@@ -86,14 +93,24 @@ private:
     bool drainEvents(KeySink& sink);
     void redraw();
     void toggleFullscreen();
+    void keepWithinDisplay();
+    void showNotice(std::string_view text);
+    void savePicture();
     [[noreturn]] void windowClosed();
 
     ProgramClock clock_;
     double startOfDay_ = 0;
     double lastPump_ = -1;
     SDL_Window* window_ = nullptr;
+    // Without a GPU the picture is drawn on the window's surface, only where it changed; else a
+    // renderer scales it.
+    std::unique_ptr<SurfacePicture> surface_;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SharpScaler> scaler_;
+    std::unique_ptr<WindowNotice> notice_;
+    WindowSize display_;   // the most the window may be
+    const Screen* shown_ = nullptr;   // the screen last presented, for Alt+S
+    AltChords altChords_;
     Scaling scaling_ = Scaling::Sharp;
     int windowedWidth_ = 0, windowedHeight_ = 0;   // the window's size outside full screen
     ArgbPicture picture_;
@@ -120,7 +137,10 @@ bool WindowBackend::open(const WindowOptions& options, std::string& error, std::
     SDL_Rect usable{0, 0, Screen::width, Screen::height};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0)
         SDL_GetDisplayBounds(0, &usable);
-    int scale = windowScale(0, usable.w, usable.h - decorationAllowance);
+    SDL_Rect bounds = usable;
+    SDL_GetDisplayBounds(0, &bounds);
+    display_ = {bounds.w, bounds.h};
+    WindowSize first = largestFourThree(usable.w, usable.h - decorationAllowance);
     if (options.scale >= 1) {
         // --scale 16 would be a window of 10240 x 7680, far past any display, drawn at full cost.
         int fitting = fittingScale(options.scale, usable.w, usable.h - decorationAllowance);
@@ -128,23 +148,38 @@ bool WindowBackend::open(const WindowOptions& options, std::string& error, std::
             *notice = "tastmod: --scale " + std::to_string(options.scale) + " does not fit the display (" +
                       std::to_string(usable.w) + " x " + std::to_string(usable.h) + "); using --scale " +
                       std::to_string(fitting);
-        scale = fitting;
+        first = {Screen::width * fitting, Screen::height * fitting};
     }
     Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE;
     if (options.fullscreen)
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    windowedWidth_ = Screen::width * scale;
-    windowedHeight_ = Screen::height * scale;
+    windowedWidth_ = first.width;
+    windowedHeight_ = first.height;
     window_ = SDL_CreateWindow("Tastmod", SDL_WINDOWPOS_CENTERED_DISPLAY(0), SDL_WINDOWPOS_CENTERED_DISPLAY(0),
                                windowedWidth_, windowedHeight_, flags);
-    if (window_)
-        renderer_ = createRenderer(window_);
+    if (window_) {
+        // Window managers honour it; without one keepWithinDisplay does it.
+        SDL_SetWindowMaximumSize(window_, display_.width, display_.height);
+        renderer_ = createGpuRenderer(window_);
+        // SDL_RENDER_DRIVER, when set, names the renderer to show the picture with.
+        if (!renderer_ && !std::getenv("SDL_RENDER_DRIVER")) {
+            surface_ = std::make_unique<SurfacePicture>(window_);
+            if (!surface_->usable())
+                surface_.reset();
+        }
+        if (!renderer_ && !surface_)
+            renderer_ = createRenderer(window_);
+    }
     if (renderer_)
         scaler_ = std::make_unique<SharpScaler>(renderer_);
-    if (!window_ || !renderer_ || !scaler_->create(picture_)) {
+    if (!window_ || (!surface_ && (!renderer_ || !scaler_->create(picture_)))) {
         error = std::string("tastmod: cannot open a window: ") + SDL_GetError();
         return false;
     }
+    notice_ = std::make_unique<WindowNotice>(renderer_);
+    if (surface_)
+        surface_->setOverlay([notice = notice_.get()](std::uint8_t* pixels, int pitch, int width, int height, int first,
+                                                      int end) { notice->drawOnSurface(pixels, pitch, width, height, first, end); });
     scaling_ = options.scaling;
     host_ = options.host;
     if (options.fullscreen)
@@ -164,6 +199,8 @@ bool WindowBackend::open(const WindowOptions& options, std::string& error, std::
 WindowBackend::~WindowBackend()
 {
     tones_.reset();
+    notice_.reset();
+    surface_.reset();
     scaler_.reset();
     if (renderer_)
         SDL_DestroyRenderer(renderer_);
@@ -178,7 +215,12 @@ void WindowBackend::present(const Screen& screen)
 {
     // A screen that did not change is not drawn again: the window keeps its picture until an
     // event says it is lost or has a new size.
+    shown_ = &screen;
     const auto rows = picture_.update(screen);
+    if (surface_) {
+        surface_->present(picture_, rows, scaling_);
+        return;
+    }
     if (rows.count == 0)
         return;
     scaler_->upload(picture_, rows);
@@ -189,10 +231,15 @@ void WindowBackend::redraw()
 {
     // Laid out from the renderer's output: the window's drawable, in pixels (more than the
     // window's size on a display scaled for high density).
+    if (surface_) {
+        surface_->redraw(picture_, scaling_);
+        return;
+    }
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0)
         SDL_GetWindowSize(window_, &w, &h);
     scaler_->draw(pictureRect(w, h, scaling_), scaling_);
+    notice_->draw(w, h);
     SDL_RenderPresent(renderer_);
 }
 
@@ -209,6 +256,31 @@ void WindowBackend::toggleFullscreen()
         SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
     standInForWindowManager(window_);
     redraw();
+}
+
+// Without a window manager nothing holds the window to its maximum size (xdotool windowsize
+// 10000 10000 would get a buffer of 400 MB in SDL's software renderer): it is put back at once.
+void WindowBackend::keepWithinDisplay()
+{
+    if (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP)
+        return;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    const WindowSize within = withinDisplay({w, h}, display_);
+    if (within != WindowSize{w, h})
+        SDL_SetWindowSize(window_, within.width, within.height);
+}
+
+void WindowBackend::showNotice(std::string_view text)
+{
+    notice_->show(text, now());
+    redraw();
+}
+
+void WindowBackend::savePicture()
+{
+    if (host_ && shown_)
+        showNotice(host_->saveScreen(*shown_));
 }
 
 // --- Events -----------------------------------------------------------------------------------
@@ -229,8 +301,11 @@ bool WindowBackend::handle(const SDL_Event& event, KeySink& sink)
         switch (event.window.event) {
         case SDL_WINDOWEVENT_CLOSE:
             windowClosed();
-        case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
+            keepWithinDisplay();
+            redraw();
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_RESTORED:
             redraw();
@@ -240,28 +315,51 @@ bool WindowBackend::handle(const SDL_Event& event, KeySink& sink)
         }
         return false;
     case SDL_RENDER_TARGETS_RESET:
-        scaler_->targetsLost();
+        if (scaler_)
+            scaler_->targetsLost();
         redraw();
         return false;
     case SDL_RENDER_DEVICE_RESET:
-        scaler_->create(picture_);
+        if (scaler_)
+            scaler_->create(picture_);
+        notice_->rendererReset();
         redraw();
         return false;
     case SDL_KEYDOWN: {
         const SDL_Keysym& k = event.key.keysym;
         keyModifiers_ = k.mod;
-        if ((k.sym == SDLK_RETURN || k.sym == SDLK_KP_ENTER) && (k.mod & KMOD_ALT)) {
-            if (!event.key.repeat)
+        const bool repeat = event.key.repeat != 0;
+        bool swallowed = false;
+        switch (altChords_.keyDown(k.sym, k.mod, repeat, now(), swallowed)) {
+        case WindowChord::FullScreen:
+            if (!repeat)
                 toggleFullscreen();
-            return false;
+            break;
+        case WindowChord::Pace: {
+            const Pace before = pace();
+            paceShortcut_.keyDown(k.sym, k.mod, repeat, pace(), window_, now());
+            if (pace() != before) {
+                showNotice("Tempo: " + pace().label());
+                if (host_)
+                    host_->paceChosen(pace());
+            }
+            break;
         }
-        const Pace before = pace();
-        if (paceShortcut_.keyDown(k.sym, k.mod, event.key.repeat != 0, pace(), window_, now())) {
-            if (host_ && pace() != before)
-                host_->paceChosen(pace());
-            return false;
+        case WindowChord::Save:
+            if (!repeat)
+                savePicture();
+            break;
+        case WindowChord::Sound: {
+            const bool before = listening_.playing();
+            listening_.keyDown(k.sym, k.mod, repeat, tones_.get(), listeningSound_, window_);
+            if (listening_.playing() != before)
+                showNotice(listening_.playing() ? "Ton: an" : "Ton: aus");
+            break;
         }
-        if (listening_.keyDown(k.sym, k.mod, event.key.repeat != 0, tones_.get(), listeningSound_, window_))
+        case WindowChord::None:
+            break;
+        }
+        if (swallowed)
             return false;
         // A held key sends repeated key-down events, and they repeat the key.
         if (auto key = keyForKeyDown(k.sym, k.mod)) {
@@ -272,9 +370,10 @@ bool WindowBackend::handle(const SDL_Event& event, KeySink& sink)
     }
     case SDL_KEYUP:
         keyModifiers_ = event.key.keysym.mod;
+        altChords_.keyUp(event.key.keysym.sym, now());
         return false;
     case SDL_TEXTINPUT: {
-        if (textSuppressed(keyModifiers_))
+        if (textSuppressed(keyModifiers_) || altChords_.textSwallowed(event.text.text, now()))
             return false;
         const auto keys = keysForText(event.text.text);
         for (const KeyPress& key : keys)
@@ -295,6 +394,8 @@ bool WindowBackend::drainEvents(KeySink& sink)
     lastPump_ = now();
     paceShortcut_.tick(window_, lastPump_);
     listening_.tick(tones_.get(), window_);
+    if (notice_->expired(lastPump_))
+        redraw();
     return key;
 }
 

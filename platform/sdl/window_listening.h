@@ -24,6 +24,7 @@ public:
                  const ListeningSound& sound, SDL_Window* window);
     // Puts the plain title back once the sound has ended.
     void tick(ToneOutput* tones, SDL_Window* window);
+    bool playing() const { return playing_; }
 
 private:
     bool playing_ = false;

@@ -4,7 +4,12 @@
 
     make_page.py PAGE_TEMPLATE PROGRAM_JS PROGRAM_WASM OUT_HTML
 
-The template's {{{ WASM }}} becomes the WebAssembly, gzipped, in base64 (inside a script element
+The template's {{{ PAGE }}} becomes the page's own script, the ES modules of page/ beside the
+template put together from page/page.mjs down (each module a function scope of its own that
+returns what it exports, each in the page once, before the modules that import it): an
+expression for what page.mjs exports. The modules keep to a small form that node runs as it is:
+imports as `import { a, b } from './name.mjs';` at the start of a line, exports as `export
+function`, `export const` or `export class`. {{{ WASM }}} becomes the WebAssembly, gzipped, in base64 (inside a script element
 of the template that the browser does not run, type application/octet-stream) and its
 {{{ SCRIPT }}} the program's JavaScript in a script element. Gzipped first, the module takes a
 third less of the page when a server or an archive compresses it, since base64 hides the
@@ -19,21 +24,8 @@ import os
 import re
 import sys
 
-MODULE = re.compile(r"\{\{\{ MODULE ([a-z_]+)\.js \}\}\}")
-EXPORT = re.compile(r"^export (function |const |class )([A-Za-z_$][\w$]*)", re.M)
-
-
-def inline_module(match, folder):
-    """{{{ MODULE name_part.js }}}: the ES module beside the template as a script that puts what
-    it exports into one variable, namePart (node imports the same file as it is)."""
-    name = match.group(1)
-    with open(os.path.join(folder, name + ".js"), encoding="utf-8") as f:
-        source = f.read()
-    exported = EXPORT.findall(source)
-    body = EXPORT.sub(lambda m: m.group(1) + m.group(2), source)
-    variable = re.sub(r"_([a-z])", lambda m: m.group(1).upper(), name)
-    members = ", ".join("%s: %s" % (n, n) for _, n in exported)
-    return "<script>\nvar %s = (function () {\n%s\nreturn { %s };\n})();\n</script>" % (variable, body, members)
+IMPORT = re.compile(r"^import \{([^}]*)\} from '\./([a-z_]+)\.mjs';$")
+EXPORT = re.compile(r"^export (?:async )?(?:function\*? |const |class )([A-Za-z_$][\w$]*)")
 
 
 def compact(template):
@@ -57,6 +49,62 @@ def compact(template):
     return "\n".join(out)
 
 
+def module_code(text, name):
+    """A module's code without indentation and whole-line comments, its imports and its exports."""
+    lines, imports, exports = [], [], []
+    for line in text.split("\n"):
+        stripped = line.strip()
+        if not stripped or stripped.startswith("//"):
+            continue
+        found = IMPORT.match(stripped)
+        if found:
+            names = [n.strip() for n in found.group(1).split(",") if n.strip()]
+            imports.append((found.group(2), names))
+            continue
+        if re.match(r"^(import|export)\b", stripped):
+            found = EXPORT.match(stripped)
+            if not found or line != stripped:
+                sys.exit(f"make_page.py: {name}.mjs: a form of import or export the page cannot take: {stripped}")
+            exports.append(found.group(1))
+            stripped = stripped[len("export "):]
+        lines.append(stripped)
+    return lines, imports, exports
+
+
+def bundle(folder, entry):
+    """The modules from `entry` down as one expression for what the entry exports."""
+    order, done, parts = [], set(), {}
+
+    def visit(name, path):
+        if name in done:
+            return
+        if name in path:
+            sys.exit("make_page.py: the modules import each other in a circle: " + " -> ".join(path + [name]))
+        with open(os.path.join(folder, name + ".mjs"), encoding="utf-8") as f:
+            parts[name] = module_code(f.read(), name)
+        for imported, _ in parts[name][1]:
+            visit(imported, path + [name])
+        done.add(name)
+        order.append(name)
+
+    visit(entry, [])
+    out = ["(function () {"]
+    for name in order:
+        lines, imports, exports = parts[name]
+        out.append(f"const module_{name} = (function () {{")
+        for imported, names in imports:
+            missing = [n for n in names if n not in parts[imported][2]]
+            if missing:
+                sys.exit(f"make_page.py: {name}.mjs imports what {imported}.mjs does not export: {', '.join(missing)}")
+            out.append(f"const {{ {', '.join(names)} }} = module_{imported};")
+        out.extend(lines)
+        out.append(f"return {{ {', '.join(exports)} }};")
+        out.append("})();")
+    out.append(f"return module_{entry};")
+    out.append("})()")
+    return "\n".join(out)
+
+
 def main():
     template_path, js_path, wasm_path, out_path = sys.argv[1:5]
     with open(template_path, encoding="utf-8") as f:
@@ -66,13 +114,15 @@ def main():
     with open(wasm_path, "rb") as f:
         # No time stamp in the gzip header: the same program gives the same page.
         wasm = base64.b64encode(gzip.compress(f.read(), 9, mtime=0)).decode("ascii")
-    for mark in ("{{{ WASM }}}", "{{{ SCRIPT }}}"):
+    script = bundle(os.path.join(os.path.dirname(os.path.abspath(template_path)), "page"), "page")
+    if "</script" in script.lower():
+        sys.exit("make_page.py: the page's modules contain </script")
+    for mark in ("{{{ PAGE }}}", "{{{ WASM }}}", "{{{ SCRIPT }}}"):
         if template.count(mark) != 1:
             sys.exit("make_page.py: the template needs exactly one " + mark)
     if "</script" in program.lower():
         sys.exit("make_page.py: the program's JavaScript contains </script")
-    template = MODULE.sub(lambda m: inline_module(m, os.path.dirname(os.path.abspath(template_path))), template)
-    page = template.replace("{{{ WASM }}}", wasm).replace("{{{ SCRIPT }}}", "<script>\n" + program + "\n</script>")
+    page = template.replace("{{{ PAGE }}}", script).replace("{{{ WASM }}}", wasm).replace("{{{ SCRIPT }}}", "<script>\n" + program + "\n</script>")
     with open(out_path + ".tmp", "w", encoding="utf-8") as f:
         f.write(page)
     os.replace(out_path + ".tmp", out_path)

@@ -4,7 +4,7 @@
 // square-wave tones through WebAudio, waits that yield to the browser. Built with Emscripten
 // (-sASYNCIFY); nothing outside platform/web/ includes Emscripten's headers.
 #include "platform/backend.h"
-#include "platform/web/sharp_picture.h"
+#include "platform/sharp_picture.h"
 #include "platform/web/web_picture.h"
 
 #include <deque>
@@ -26,10 +26,13 @@ public:
     void idle(KeySink& sink) override;
     void present(const Screen& screen) override;
     void playTone(double start, int hz, int ticks) override;
+    void screenStateChanged(const ScreenState& state) override;
     // A growing curve is shown once a frame, not once a point.
     double pictureInterval() override { return 1.0 / 60; }
-    // The page's Hören button and Alt+T ask for the sound through Module.tastmodListeningSound.
+    // The page's Hören button and Alt+T ask for the sound through Module.tastmod.listeningSound.
     void setListeningSound(ListeningSound sound) override;
+    // The colour menu's choice goes to the page, which remembers it.
+    void schemeChosen(std::string_view name) override;
 
     // The program has ended: shows `closing` and tells the page.
     void programEnded(const Screen& closing);
@@ -44,6 +47,10 @@ public:
     void showEnlarged(int width, int height, int first, int count);
     // For the page: the whole picture once more, onto the canvas the page has given it now.
     void showAgain();
+    // The page may save the screen shown as a PNG file, each pixel a scale x scale block, stating
+    // `pixelsPerMetre`; savePicture hands it the screen's colour numbers and palette for that.
+    void offerSaving(int scale, int pixelsPerMetre);
+    void savePicture();
     // For the page: the sound to listen to now at `sampleRate`, kept until the next call; its
     // length (0: none) and where its samples are.
     std::size_t listen(int sampleRate);
@@ -60,6 +67,9 @@ private:
     std::deque<KeyPress> arrived_;
     RgbaPicture picture_;
     bool pictureMade_ = false;    // picture_ holds the screen
+    const Screen* shown_ = nullptr;   // the screen presented last
+    int savedScale_ = 0;          // 0: the page does not save
+    int savedPixelsPerMetre_ = 0;
     SharpPicture enlarged_;
     ListeningSound listening_;
     std::vector<std::int16_t> listened_;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/web/web_pace.h"
 
+#include "platform/web/web_page_values.h"
+
 #include <emscripten.h>
 
 #include <string>
@@ -10,32 +12,48 @@ namespace {
 
 // clang-format off
 EM_JS(int, pagePaceGeneration, (), {
-    return Module.tastmodPaceGeneration | 0;
+    return Module.tastmod.paceGeneration | 0;
 });
 
-// The pace's text a character at a time: no strings cross over, so nothing is allocated.
-EM_JS(int, pagePaceCharacter, (int i), {
-    const text = String(Module.tastmodPace || "");
-    return i < text.length ? text.charCodeAt(i) : 0;
+EM_JS(void, pageTookPace, (int accepted, const char* name, const char* label), {
+    if (Module.tastmod.paceTaken)
+        Module.tastmod.paceTaken(accepted !== 0, UTF8ToString(name), UTF8ToString(label));
+});
+
+// The table as lines of name, tab, label.
+EM_JS(void, pageOfferPaces, (const char* table), {
+    if (Module.tastmod.offerPaces)
+        Module.tastmod.offerPaces(UTF8ToString(table).split("\n").map(function (line) {
+            const [name, label] = line.split("\t");
+            return { name: name, label: label };
+        }));
 });
 // clang-format on
 
 } // namespace
 
-std::optional<Pace> paceChosenInPage(int& generation)
+void offerPacesToPage()
+{
+    std::string table;
+    for (const NamedPace& p : namedPaces)
+        table.append(table.empty() ? "" : "\n").append(p.name).append("\t").append(p.label);
+    pageOfferPaces(table.c_str());
+}
+
+void takePaceFromPage(int& generation, Pace& pace)
 {
     const int now = pagePaceGeneration();
     if (now == generation)
-        return std::nullopt;
+        return;
     generation = now;
-    std::string text;
-    for (int i = 0; i < 16; ++i) {
-        const int c = pagePaceCharacter(i);
-        if (c <= 0 || c > 127)
-            break;
-        text += static_cast<char>(c);
-    }
-    return Pace::parse(text);
+    const std::optional<std::string> text = pageValue("pace");
+    // Nothing asked for keeps the pace.
+    std::optional<Pace> chosen = text && text->empty() ? std::optional<Pace>(pace) : std::nullopt;
+    if (text && !text->empty())
+        chosen = Pace::parse(*text);
+    if (chosen)
+        pace = *chosen;
+    pageTookPace(chosen ? 1 : 0, pace.name().c_str(), pace.label().c_str());
 }
 
 } // namespace tastmod

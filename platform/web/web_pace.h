@@ -1,15 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The pace chosen in the page (its address or its control, see pace_control.js), for the browser
-// backend. Built with Emscripten only.
+// The pace asked for in the page (its address, its control or its settings; see page/pace.mjs),
+// for the browser backend, checked by the program's own reader (Pace::parse). Built with
+// Emscripten only.
 #include "platform/pace.h"
-
-#include <optional>
 
 namespace tastmod {
 
-// The page's pace when it has changed since `generation` (which is then brought up to date);
-// nothing otherwise, and nothing for a pace the program does not know.
-std::optional<Pace> paceChosenInPage(int& generation);
+// Offers the page the pace table for its control.
+void offerPacesToPage();
+
+// When the page's pace has changed since `generation` (which is then brought up to date): the
+// pace asked for, if the reader takes it, becomes `pace`; the page hears the verdict and the pace
+// now running.
+void takePaceFromPage(int& generation, Pace& pace);
 
 } // namespace tastmod

@@ -134,6 +134,9 @@ TEST_F(CommandLineTest, HelpAndVersion)
     Result help = run({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("--headless"), std::string::npos);
+    // The keys: the menu's, the pages', the window's own.
+    for (const char* key : {"F1 general notes", "Up new signals", "F12", "Alt+Enter", "Alt+P", "Alt+S", "--scheme"})
+        EXPECT_NE(help.out.find(key), std::string::npos) << key;
     Result version = run({"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out.rfind("tastmod ", 0), 0u);

@@ -3,12 +3,14 @@
 // the command line before the settings before the default, a damaged file ignored in one line.
 #include "app/process_fixture.h"
 #include "app/settings.h"
+#include "app/settings_file.h"
 #include "app/window_choices.h"
 #include "support/headless_run.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -44,12 +46,14 @@ TEST(SettingsText, EachValueIsCheckedByItsOwnReader)
         std::string problem;
         auto settings = parseSettings(c.text, problem);
         EXPECT_EQ(!settings, c.damaged);
-        if (settings)
+        if (settings) {
             EXPECT_EQ(*settings, c.settings);
-        if (c.problem.empty())
+        }
+        if (c.problem.empty()) {
             EXPECT_EQ(problem, "");
-        else
+        } else {
             EXPECT_NE(problem.find(c.problem), std::string::npos) << problem;
+        }
         EXPECT_EQ(problem.find('\n'), std::string::npos);
     }
 }
@@ -83,12 +87,14 @@ TEST_F(WindowChoicesTest, TheCommandLineGoesBeforeTheSettingsBeforeTheDefault)
     TextOutput err;
     {
         WindowChoices none(file.string(), err);   // no file yet: the defaults, silently
+        none.read();
         EXPECT_EQ(none.startScheme(commandLine({})), "");
         EXPECT_TRUE(none.startPace(commandLine({})).instant());
         none.schemeChosen("black");
         none.paceChosen(*Pace::parse("class"));
     }
     WindowChoices kept(file.string(), err);
+    kept.read();
     EXPECT_EQ(kept.startScheme(commandLine({})), "black");
     EXPECT_EQ(kept.startPace(commandLine({})).name(), "class");
     EXPECT_EQ(kept.startScheme(commandLine({"--scheme", "full"})), "full");
@@ -108,6 +114,7 @@ TEST_F(WindowChoicesTest, ADamagedOrUnreadableFileIsIgnoredWithOneLine)
         std::ofstream(file, std::ios::binary) << text;
         TextOutput err;
         WindowChoices choices(file.string(), err);
+        choices.read();
         EXPECT_EQ(choices.startScheme(commandLine({})), "");
         EXPECT_TRUE(choices.startPace(commandLine({})).instant());
         EXPECT_EQ(std::count(err.text().begin(), err.text().end(), '\n'), 1) << err.text();
@@ -117,11 +124,46 @@ TEST_F(WindowChoicesTest, ADamagedOrUnreadableFileIsIgnoredWithOneLine)
     fs::create_directory(file);   // a folder where the file should be
     TextOutput err;
     WindowChoices folder(file.string(), err);
+    folder.read();
     EXPECT_EQ(std::count(err.text().begin(), err.text().end(), '\n'), 1) << err.text();
     // A choice that cannot be kept is said once, and the run goes on.
     folder.schemeChosen("full");
     folder.schemeChosen("black");
     EXPECT_EQ(std::count(err.text().begin(), err.text().end(), '\n'), 2) << err.text();
+}
+
+TEST(SettingsFile, LivesInTheConfigFolderOfXdgElseOfTheHome)
+{
+    struct Case {
+        const char* config;   // nullptr: not set
+        const char* home;
+        std::optional<std::string> path;
+    };
+    const Case cases[] = {
+        {"/cfg", "/home/t", "/cfg/tastmod/settings"},
+        {nullptr, "/home/t", "/home/t/.config/tastmod/settings"},
+        {"relative/cfg", "/home/t", "/home/t/.config/tastmod/settings"},   // only an absolute folder counts
+        {"", "/home/t", "/home/t/.config/tastmod/settings"},
+        {nullptr, nullptr, std::nullopt},
+        {nullptr, "home", std::nullopt},
+    };
+    const char* savedConfig = std::getenv("XDG_CONFIG_HOME");
+    const char* savedHome = std::getenv("HOME");
+    const std::optional<std::string> config = savedConfig ? std::optional<std::string>(savedConfig) : std::nullopt;
+    const std::optional<std::string> home = savedHome ? std::optional<std::string>(savedHome) : std::nullopt;
+    auto set = [](const char* name, const char* value) {
+        if (value)
+            ::setenv(name, value, 1);
+        else
+            ::unsetenv(name);
+    };
+    for (const Case& c : cases) {
+        set("XDG_CONFIG_HOME", c.config);
+        set("HOME", c.home);
+        EXPECT_EQ(settingsPath(), c.path) << (c.config ? c.config : "-") << " " << (c.home ? c.home : "-");
+    }
+    set("XDG_CONFIG_HOME", config ? config->c_str() : nullptr);
+    set("HOME", home ? home->c_str() : nullptr);
 }
 
 // The menu as the program starts it in `scheme`, against the menu after choosing that scheme in

@@ -33,8 +33,9 @@ TEST(LanguageOption, ChoosesTheLanguageOfTheRunAndGermanByDefault)
         auto cl = parseCommandLine(c.args, error);
         ASSERT_TRUE(cl) << error;
         EXPECT_EQ(cl->language->name, c.language);
-        if (cl->mode == CommandLine::Mode::Window)
+        if (cl->mode == CommandLine::Mode::Window) {
             EXPECT_EQ(windowProgramArguments(*cl), c.window);
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The picture enlarged to the page's canvas: crisp blocks, edges blended over one device pixel.
-#include "platform/web/sharp_picture.h"
+#include "platform/sharp_picture.h"
+#include "platform/web/web_picture.h"
 
 #include <gtest/gtest.h>
 
@@ -106,6 +107,46 @@ TEST(SharpPicture, ABandIsTheSameAsThoseRowsOfTheWhole)
     for (int y = 101; y < 240; ++y)
         ASSERT_EQ(0, std::memcmp(whole.row(y), band.row(y), 4000)) << y;
     EXPECT_NE(0, std::memcmp(whole.row(100), band.row(100), 4000));
+}
+
+// After screen rows change, making only the device rows deviceRows() names anew gives the same
+// canvas as making it all anew: the rows a blended edge reaches are among them.
+TEST(SharpPicture, TheDeviceRowsOfChangedScreenRowsAreAllThatChange)
+{
+    struct Size {
+        int width, height;
+    };
+    struct Change {
+        int first, end;
+    };
+    for (const Size size : {Size{1000, 750}, Size{1440, 1080}, Size{1280, 960}, Size{600, 450}, Size{3000, 2250}})
+        for (const Change change : {Change{0, 1}, Change{17, 18}, Change{100, 133}, Change{479, 480}, Change{0, 480}}) {
+            Screen screen;
+            RgbaPicture before;
+            before.update(screen);
+            Canvas partial, whole;
+            partial.resize(size.width, size.height);
+            partial.fill(before, 0, size.height);
+            for (int y = change.first; y < change.end; ++y)
+                for (int x = 0; x < Screen::width; x += 3)
+                    screen.set(x, y, 14);
+            RgbaPicture after;
+            after.update(screen);
+            const auto rows = SharpPicture().deviceRows(0, 0);
+            EXPECT_EQ(rows.first, rows.end) << "nothing before a size is given";
+            SharpPicture sized;
+            sized.resize(size.width, size.height);
+            const auto changed = sized.deviceRows(change.first, change.end);
+            ASSERT_LT(changed.first, changed.end);
+            partial.fill(after, changed.first, changed.end);
+            whole.resize(size.width, size.height);
+            whole.fill(after, 0, size.height);
+            const std::size_t rowBytes = static_cast<std::size_t>(size.width) * 4;
+            for (int y = 0; y < size.height; ++y)
+                ASSERT_EQ(0, std::memcmp(whole.row(y), partial.row(y), rowBytes))
+                    << size.width << " x " << size.height << ", screen rows " << change.first << " to "
+                    << change.end << ": device row " << y;
+        }
 }
 
 } // namespace

@@ -70,6 +70,8 @@ try {
     const page = await context.newPage();
     page.on('pageerror', (e) => fail(`error in the page: ${e.message}`));
     await page.goto(`${origin}/?pace=class`);
+    // The control has its choices once the program has offered its table.
+    await page.waitForSelector('#pace:enabled');
     const shown = await page.inputValue('#pace');
     shown === 'class' ? pass('?pace=class: the control shows the pace') : fail(`?pace=class: the control shows ${shown}`);
 
@@ -90,13 +92,14 @@ try {
         : fail(`after the curves' time ${done.differing} pixels of the signal area differ from the headless screenshot`);
 
     await page.selectOption('#pace', 'fast');
-    const after = await page.evaluate(() => [window.location.search, window.localStorage.getItem('tastmod.pace'),
+    const after = await page.evaluate(() => [window.location.search, JSON.parse(window.localStorage.getItem('tastmod.settings')).pace,
                                              document.activeElement === document.getElementById('pace')]);
     after[0] === '?pace=fast' && after[1] === 'fast' && !after[2]
         ? pass('a pace chosen in the control goes into the address and the browser\'s storage, and the keys are the program\'s again')
         : fail(`after choosing fast: address ${after[0]}, stored ${after[1]}, control focused ${after[2]}`);
     const again = await context.newPage();
     await again.goto(`${origin}/`);
+    await again.waitForSelector('#pace:enabled');
     const remembered = await again.inputValue('#pace');
     remembered === 'fast' ? pass('opened again without ?pace=, the page starts at the pace chosen last')
                           : fail(`opened again, the control shows ${remembered}`);

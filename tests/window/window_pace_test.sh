@@ -4,8 +4,8 @@
 #   1. at --pace class a curve grows: a second after the last bit of the FSK page its forward
 #      channel is partly drawn, and once the curves' six seconds are over the signal area is, pixel
 #      for pixel, the headless program's (instant) picture of the same keys;
-#   2. Alt+P cycles the pace: the title names the next pace for a second, then is "Tastmod" again,
-#      and the screen shows nothing of it.
+#   2. Alt+P cycles the pace: the title names the next pace for a second, then is "Tastmod" again;
+#      the screen shows nothing of it (the window's notice in its corner goes after 1.5 s).
 # Usage: bash window_pace_test.sh PATH_TO_TASTMOD
 # Needs: Xvfb, xdotool, xwd, ImageMagick (Debian: xvfb xdotool x11-apps imagemagick).
 set -u
@@ -86,12 +86,21 @@ title=$(xdotool getwindowname "$win")
 [ "$title" = "Tastmod - Tempo: langsam" ] && pass "Alt+P names the next pace in the title: $title" ||
     fail "Alt+P: the title is \"$title\""
 shot "$work/after-shortcut.png"
-same=$(difference "$work/before-shortcut.png" "$work/after-shortcut.png" 640x462+0+0)
+# The window shows a notice in its lower right corner for 1.5 s; the screen above it is as it was.
+same=$(difference "$work/before-shortcut.png" "$work/after-shortcut.png" 640x440+0+0)
 [ "${same:-1}" = 0 ] && pass "the shortcut leaves the screen as it was" ||
     fail "the shortcut changed ${same:-?} pixels of the screen"
 sleep 1.2
 title=$(xdotool getwindowname "$win")
 [ "$title" = Tastmod ] && pass "a second later the title is Tastmod again" || fail "the title stays \"$title\""
+grep -qx 'pace = slow' "$XDG_CONFIG_HOME/tastmod/settings" 2>/dev/null &&
+    pass "the pace chosen with Alt+P is kept for the next start" ||
+    fail "the settings file does not hold the pace chosen: $(cat "$XDG_CONFIG_HOME/tastmod/settings" 2>&1)"
+sleep 0.8
+shot "$work/notice-gone.png"
+same=$(difference "$work/before-shortcut.png" "$work/notice-gone.png" 640x462+0+0)
+[ "${same:-1}" = 0 ] && pass "once the notice has gone the window is as it was" ||
+    fail "after the notice ${same:-?} pixels of the window differ"
 
 kill "$app_pid" 2>/dev/null
 wait "$app_pid" 2>/dev/null

@@ -30,9 +30,11 @@ done
 start_xvfb 1280x1024 2>"$work/xvfb.log" || die "could not start Xvfb ($(cat "$work/xvfb.log"))"
 
 shot() { xwd -silent -id "$win" -out "$work/shot.xwd" && convert "xwd:$work/shot.xwd" "$1"; }
-# Pixels that differ above the bottom bar (where the page's key symbol blinks).
+# Pixels that differ above the bottom bar (where the page's key symbol blinks), or above the
+# window's notice in the corner while it shows.
 difference() {
-    convert "$1" -crop 640x462+0+0 +repage "$work/a.png" && convert "$2" -crop 640x462+0+0 +repage "$work/b.png" &&
+    local crop=${3:-640x462+0+0}
+    convert "$1" -crop "$crop" +repage "$work/a.png" && convert "$2" -crop "$crop" +repage "$work/b.png" &&
         compare -metric AE "$work/a.png" "$work/b.png" null: 2>&1 | cut -d' ' -f1
 }
 title_is() {   # expected title, what
@@ -72,7 +74,7 @@ xdotool key --clearmodifiers alt+t
 sleep 0.3
 title_is "Tastmod - Ton" "while the sound plays"
 shot "$work/playing.png"
-same=$(difference "$work/page.png" "$work/playing.png")
+same=$(difference "$work/page.png" "$work/playing.png" 640x446+0+0)
 [ "${same:-1}" = 0 ] && pass "the sound leaves the screen as it was" || fail "the sound changed ${same:-?} pixels"
 sleep 1.6
 title_is Tastmod "after the sound (1.2 s)"

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/web/sharp_picture.h"
+#include "platform/sharp_picture.h"
+
+#include "platform/picture_fit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +10,7 @@
 namespace tastmod {
 namespace {
 
-// Two RGBA pixels blended, q by weight/256, two channels at a time; opaque stays opaque.
+// Two pixels blended, q by weight/256, two channels at a time; opaque stays opaque.
 std::uint32_t blend(std::uint32_t p, std::uint32_t q, std::uint32_t weight)
 {
     const std::uint32_t keep = 256 - weight;
@@ -42,7 +44,7 @@ void SharpPicture::resize(int width, int height)
 {
     width_ = std::max(width, 1);
     height_ = std::max(height, 1);
-    const int k = std::max({1, (width_ + Screen::width - 1) / Screen::width, (height_ + Screen::height - 1) / Screen::height});
+    const int k = sharpFactor({0, 0, width_, height_});
     columns_ = taps(width_, Screen::width, k);
     rows_ = taps(height_, Screen::height, k);
     bandRows_ = std::clamp(65536 / width_, 1, height_);
@@ -53,7 +55,7 @@ void SharpPicture::resize(int width, int height)
     }
 }
 
-const std::uint32_t* SharpPicture::across(const RgbaPicture& picture, int screenRow)
+const std::uint32_t* SharpPicture::across(const std::uint8_t* screenPixels, int screenRow)
 {
     for (int i = 0; i < 2; ++i)
         if (across_[i].screenRow == screenRow) {
@@ -62,7 +64,7 @@ const std::uint32_t* SharpPicture::across(const RgbaPicture& picture, int screen
         }
     Across& a = across_[older_];
     older_ ^= 1;
-    const std::uint8_t* bytes = picture.row(screenRow);
+    const std::uint8_t* bytes = screenPixels + static_cast<std::size_t>(screenRow) * Screen::width * 4;
     std::uint32_t* out = a.pixels.data();
     for (const Tap& tap : columns_) {
         std::uint32_t p;
@@ -78,7 +80,27 @@ const std::uint32_t* SharpPicture::across(const RgbaPicture& picture, int screen
     return a.pixels.data();
 }
 
-void SharpPicture::fill(const RgbaPicture& picture, int first, int end, const Show& show)
+SharpPicture::DeviceRows SharpPicture::deviceRows(int screenFirst, int screenEnd) const
+{
+    // A device row shows screen rows a and b (b only when blended), and they grow with the row.
+    DeviceRows out{height_, height_};
+    for (int y = 0; y < height_; ++y) {
+        const Tap& tap = rows_[static_cast<std::size_t>(y)];
+        const int low = tap.a, high = tap.weight != 0 ? tap.b : tap.a;
+        if (high < screenFirst)
+            continue;
+        if (low >= screenEnd)
+            break;
+        if (out.first == height_)
+            out.first = y;
+        out.end = y + 1;
+    }
+    if (out.first == height_)
+        return {0, 0};
+    return out;
+}
+
+void SharpPicture::fill(const std::uint8_t* screenPixels, int first, int end, const Show& show)
 {
     first = std::max(first, 0);
     end = std::min(end, height_);
@@ -91,11 +113,11 @@ void SharpPicture::fill(const RgbaPicture& picture, int first, int end, const Sh
         std::uint32_t* out = band_.get();
         for (int y = first; y < first + count; ++y, out += width_) {
             const Tap& tap = rows_[static_cast<std::size_t>(y)];
-            const std::uint32_t* upper = across(picture, tap.a);
+            const std::uint32_t* upper = across(screenPixels, tap.a);
             if (tap.weight == 0) {
                 std::memcpy(out, upper, rowBytes);
             } else {
-                const std::uint32_t* lower = across(picture, tap.b);
+                const std::uint32_t* lower = across(screenPixels, tap.b);
                 for (int x = 0; x < width_; ++x)
                     out[x] = blend(upper[x], lower[x], static_cast<std::uint32_t>(tap.weight));
             }

@@ -1,17 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The page's listening module (platform/web/page_sound.js) on its own, with stand-ins for the
-// page, the program and Web Audio: which keys are Alt+T, the samples as Web Audio takes them, and
-// the rules of the Hören button (start, stop, Ton aus, nothing to hear).
-//   node --test tests/web/page_sound_test.mjs
+// The page's listening module on its own, with stand-ins for the page, the program and Web Audio:
+// which keys are Alt+T, the samples as Web Audio takes them, and the rules of the Hören button
+// (start, stop, Ton aus, nothing to hear).
 import assert from 'node:assert/strict';
-import fs from 'node:fs';
 import test from 'node:test';
-
-// The module is a .js file beside the page's other scripts; imported from its text, it is an ES
-// module to every node, whatever the folder's package settings say.
-const source = fs.readFileSync(new URL('../../platform/web/page_sound.js', import.meta.url));
-const { installListening, isListeningKey, toChannel } =
-    await import('data:text/javascript;base64,' + source.toString('base64'));
+import { installListening, isListeningKey, toChannel } from '../../../platform/web/page/listening.mjs';
 
 test('Alt+T is the shortcut, with either case and by its key position; Ctrl or Meta with it is not', () => {
     const cases = [
@@ -45,6 +38,8 @@ function standIns(offered) {
     });
     for (const id of ['tools', 'keybar', 'mute'])
         elements[id] = element(id);
+    // Hören goes in before the sound's slot beside Tempo, in the tools.
+    elements['sound-slot'] = { id: 'sound-slot', parentNode: { insertBefore: (button) => elements.tools.appendChild(button) } };
     const document = {
         getElementById: (id) => elements[id] || null,
         createElement: () => element(''),
@@ -67,11 +62,11 @@ function standIns(offered) {
         addEventListener(type, handler, capture) { listeners[type] = { handler, capture }; },
     };
     const asked = [];
-    const module = {
-        tastmodMuted: false,
-        tastmodListeningSound: (rate) => { asked.push(rate); return offered(); },
+    const tastmod = {
+        muted: false,
+        listeningSound: (rate) => { asked.push(rate); return offered(); },
     };
-    return { document, window, module, elements, listeners, started, asked };
+    return { document, window, tastmod, elements, listeners, started, asked };
 }
 
 test('Hören plays what the program offers at the context\'s rate, and a second press stops it', () => {
@@ -115,7 +110,7 @@ test('Ton aus stops the sound and keeps Hören silent; where nothing is offered 
     installListening(page);
     const hear = page.elements.tools.children[0].handlers.click;
     hear();
-    page.module.tastmodMuted = true;
+    page.tastmod.muted = true;
     page.elements.mute.handlers.click();
     assert.ok(page.started[0].stopped);
     hear();

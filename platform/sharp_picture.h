@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The picture enlarged to the page's canvas, in device pixels, sharply: as if each screen pixel
+// The picture enlarged to an output (the page's canvas, the window), in device pixels, sharply: as
+// if each screen pixel
 // were first enlarged to a block of k x k (k the whole factor at or just above the size) and that
 // then drawn to the exact size with linear filtering. A screen pixel stays a crisp block whose
 // edge blends into the next one over at most one device pixel; at a whole factor every device
 // pixel is a screen pixel's. Made here rather than by the browser, because a browser drawing
 // through a canvas k times the screen's size spends most of the page's first frame making that
-// canvas. No Emscripten here, so tests can use it.
-#include "platform/web/web_picture.h"
+// canvas; and rather than by SDL's software renderer, which rescales the whole window for every
+// change, where this makes only the rows that changed. The pixels are 32 bits, four channels of
+// a byte each in any order (RGBA for the page, ARGB for the window).
+#include "platform/screen.h"
 
 #include <cstdint>
 #include <functional>
@@ -18,14 +21,27 @@ namespace tastmod {
 
 class SharpPicture {
 public:
-    // Receives device rows [first, first + count) as RGBA bytes, row after row, `count` at most
-    // bandRows(); the bytes are valid until the next band.
+    // Receives device rows [first, first + count) as pixels of 4 bytes, row after row, `count`
+    // at most bandRows(); the bytes are valid until the next band.
     using Show = std::function<void(const std::uint8_t* rgba, int first, int count)>;
 
     // The size in device pixels; every row needs filling after a change.
     void resize(int width, int height);
-    // Device rows [first, end) made anew from `picture` and shown band after band, top down.
-    void fill(const RgbaPicture& picture, int first, int end, const Show& show);
+    // Device rows [first, end) made anew from `screenPixels` (the screen's 640 x 480 pixels of
+    // 4 bytes, row after row) and shown band after band, top down.
+    void fill(const std::uint8_t* screenPixels, int first, int end, const Show& show);
+    // The same from a picture whose row(0) starts the screen's pixels, row after row.
+    template <class Picture>
+    void fill(const Picture& picture, int first, int end, const Show& show)
+    {
+        fill(reinterpret_cast<const std::uint8_t*>(picture.row(0)), first, end, show);
+    }
+    // The device rows [first, end) that show screen rows [screenFirst, screenEnd), blended edges
+    // included; first == end when none does.
+    struct DeviceRows {
+        int first = 0, end = 0;
+    };
+    DeviceRows deviceRows(int screenFirst, int screenEnd) const;
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -46,7 +62,7 @@ private:
         std::vector<std::uint32_t> pixels;
     };
     static std::vector<Tap> taps(int size, int screenSize, int k);
-    const std::uint32_t* across(const RgbaPicture& picture, int screenRow);
+    const std::uint32_t* across(const std::uint8_t* screenPixels, int screenRow);
 
     int width_ = 0;
     int height_ = 0;

@@ -2,7 +2,7 @@
 // Listening in the page: the Hören button (beside Tempo, and in the touch key bar) and Alt+T play
 // the sound the program offers now, on a finished page what `tastmod sound PAGE --slow` writes for
 // its signals, through Web Audio; a second press stops it, and Ton aus silences it. The program
-// hands the samples over (Module.tastmodListeningSound, web_backend.cpp) at the audio context's
+// hands the samples over (tastmod.listeningSound, web_backend.cpp) at the audio context's
 // rate, or null where there is nothing to hear. Alt+T never reaches the program as a "t".
 
 // Alt+T (either Alt key: the browser tells them apart only by location) without Ctrl or Meta.
@@ -21,19 +21,19 @@ export function toChannel(samples) {
 
 // The audio context the program's tones use, made here when the page's first gesture is a press
 // of Hören; it rests (is suspended) a second after the sound, as after a tone.
-function audioOf(module, window) {
-    if (module.tastmodAudio === undefined) {
+function audioOf(tastmod, window) {
+    if (tastmod.audio === undefined) {
         try {
-            module.tastmodAudio = new (window.AudioContext || window.webkitAudioContext)();
+            tastmod.audio = new (window.AudioContext || window.webkitAudioContext)();
         } catch (e) {
-            module.tastmodAudio = null;
+            tastmod.audio = null;
         }
     }
-    return module.tastmodAudio;
+    return tastmod.audio;
 }
 
 // Wires the button, its twin in the key bar, Alt+T and Ton aus; returns the toggle.
-export function installListening({ document, window, module }) {
+export function installListening({ document, window, tastmod }) {
     let playing = null;
     const buttons = [];
     const show = () => {
@@ -51,10 +51,10 @@ export function installListening({ document, window, module }) {
     const toggle = () => {
         if (playing)
             return stop();
-        const audio = audioOf(module, window);
-        if (module.tastmodMuted || !audio || audio.state === 'closed' || !module.tastmodListeningSound)
+        const audio = audioOf(tastmod, window);
+        if (tastmod.muted || !audio || audio.state === 'closed' || !tastmod.listeningSound)
             return;
-        const samples = module.tastmodListeningSound(audio.sampleRate);
+        const samples = tastmod.listeningSound(audio.sampleRate);
         if (!samples)
             return;
         const buffer = audio.createBuffer(1, samples.length, audio.sampleRate);
@@ -62,12 +62,12 @@ export function installListening({ document, window, module }) {
         const source = audio.createBufferSource();
         source.buffer = buffer;
         source.connect(audio.destination);
-        clearTimeout(module.tastmodAudioRest);
+        clearTimeout(tastmod.audioRest);
         audio.resume();
         source.onended = () => {
             playing = null;
             show();
-            module.tastmodAudioRest = setTimeout(() => audio.suspend(), 1000);
+            tastmod.audioRest = setTimeout(() => audio.suspend(), 1000);
         };
         source.start();
         playing = source;
@@ -92,9 +92,10 @@ export function installListening({ document, window, module }) {
         where.appendChild(button);
         buttons.push(button);
     };
-    const tools = document.getElementById('tools');
-    if (tools)
-        make(tools, '');
+    // Beside Tempo, in the place the page keeps for the sound's controls.
+    const slot = document.getElementById('sound-slot');
+    if (slot)
+        make({ appendChild: (button) => slot.parentNode.insertBefore(button, slot) }, '');
     const keybar = document.getElementById('keybar');
     if (keybar)
         make(keybar, ' padding: 0 2px;', 'Alt+T');
@@ -110,7 +111,7 @@ export function installListening({ document, window, module }) {
     const mute = document.getElementById('mute');
     if (mute)
         mute.addEventListener('click', () => {
-            if (module.tastmodMuted)
+            if (tastmod.muted)
                 stop();
         });
     return { toggle, playing: () => playing !== null };

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The English screens keep the German layout. For every screen and every text of the language
-// tables, the text is drawn once left out, once in German and once in English, with all other
-// texts German: what German draws is the text's own box, and the room it leaves reaches from
-// there to the right and up and down as far as nothing else is drawn. Each English text's pixels
-// lie in its room, and the whole English screen differs from the German one only in those rooms.
+// Every language keeps the German layout. For every screen, every other language and every text
+// of the tables, the text is drawn once left out, once in German and once in the other language,
+// with all other texts German: what German draws is the text's own box, and the room it leaves
+// reaches from there to the right and up and down as far as nothing else is drawn. Each text's
+// pixels lie in its room, and the whole screen in the other language differs from the German one
+// only in those rooms.
 #include "language/texts.h"
 #include "support/headless_run.h"
 
@@ -118,15 +119,13 @@ Box roomOf(const Screen& without, const Box& german, int right)
     return room;
 }
 
-class EnglishLayout : public testing::TestWithParam<LayoutScreen> {};
-
-TEST_P(EnglishLayout, EachEnglishTextStaysInTheRoomOfItsGermanText)
+// The checks for one language against the German layout.
+void expectGermanLayout(const LayoutScreen& screen, const TextTable& otherTexts)
 {
-    const LayoutScreen& screen = GetParam();
     const Screen german = screenWith(screen.script, germanTexts);
-    const Screen english = screenWith(screen.script, englishTexts);
+    const Screen other = screenWith(screen.script, otherTexts);
     std::vector<Box> rooms;
-    for (std::size_t i = 0; i < textKeyCount; ++i) {
+    for (std::size_t i = 0; i < screenTextCount; ++i) {
         TextTable without = germanTexts;
         without[i] = {};
         const Screen left = screenWith(screen.script, without);
@@ -134,29 +133,29 @@ TEST_P(EnglishLayout, EachEnglishTextStaysInTheRoomOfItsGermanText)
         if (germanBox.empty())
             continue;   // not on this screen
         TextTable one = germanTexts;
-        one[i] = englishTexts[i];
-        const Screen withEnglish = screenWith(screen.script, one);
-        const Box englishBox = differenceBox(withEnglish, left);
-        const Box room = roomOf(left, germanBox, englishBox.x2);
-        SCOPED_TRACE(std::string(textKeyNames[i]) + " \"" + cp437ToUtf8(englishTexts[i]) + "\"");
-        EXPECT_FALSE(englishBox.empty()) << "the English text draws nothing";
-        EXPECT_TRUE(englishBox.empty() || (room.holds(englishBox.x1, englishBox.y1) &&
-                                           room.holds(englishBox.x2, englishBox.y2)))
-            << "English " << englishBox << " leaves the room " << room << " of the German " << germanBox;
+        one[i] = otherTexts[i];
+        const Screen withOther = screenWith(screen.script, one);
+        const Box otherBox = differenceBox(withOther, left);
+        const Box room = roomOf(left, germanBox, otherBox.x2);
+        SCOPED_TRACE(std::string(textKeyNames[i]) + " \"" + cp437ToUtf8(otherTexts[i]) + "\"");
+        EXPECT_FALSE(otherBox.empty()) << "the text draws nothing";
+        EXPECT_TRUE(otherBox.empty() || (room.holds(otherBox.x1, otherBox.y1) &&
+                                           room.holds(otherBox.x2, otherBox.y2)))
+            << "the text " << otherBox << " leaves the room " << room << " of the German " << germanBox;
         // Nor does it touch what is drawn around and inside it (the key symbols in its gaps).
         int onOthers = 0;
         const int ground = groundIn(left, germanBox);
-        for (int y = englishBox.y1; y <= englishBox.y2; ++y)
-            for (int x = englishBox.x1; x <= englishBox.x2; ++x)
-                onOthers += withEnglish.at(x, y) != left.at(x, y) && left.at(x, y) != ground;
-        EXPECT_EQ(onOthers, 0) << "pixels of the English text on others drawn there";
+        for (int y = otherBox.y1; y <= otherBox.y2; ++y)
+            for (int x = otherBox.x1; x <= otherBox.x2; ++x)
+                onOthers += withOther.at(x, y) != left.at(x, y) && left.at(x, y) != ground;
+        EXPECT_EQ(onOthers, 0) << "pixels of the text on others drawn there";
         rooms.push_back(room);
     }
     int outside = 0;
     std::ostringstream first;
     for (int y = 0; y < Screen::height; ++y)
         for (int x = 0; x < Screen::width; ++x) {
-            if (german.at(x, y) == english.at(x, y))
+            if (german.at(x, y) == other.at(x, y))
                 continue;
             bool inRoom = false;
             for (const Box& r : rooms)
@@ -167,7 +166,18 @@ TEST_P(EnglishLayout, EachEnglishTextStaysInTheRoomOfItsGermanText)
     EXPECT_EQ(outside, 0) << "pixels that differ outside every text's room:" << first.str();
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, EnglishLayout, testing::ValuesIn(layoutScreens),
+class LanguageLayout : public testing::TestWithParam<LayoutScreen> {};
+
+TEST_P(LanguageLayout, EachTextStaysInTheRoomOfItsGermanText)
+{
+    for (const Language& language : languages)
+        if (&language != &defaultLanguage) {
+            SCOPED_TRACE(language.name);
+            expectGermanLayout(GetParam(), *language.texts);
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LanguageLayout, testing::ValuesIn(layoutScreens),
                          [](const testing::TestParamInfo<LayoutScreen>& info) {
                              std::string name(info.param.name);
                              for (char& c : name)
@@ -176,13 +186,13 @@ INSTANTIATE_TEST_SUITE_P(Screens, EnglishLayout, testing::ValuesIn(layoutScreens
                              return name;
                          });
 
-// Every text of the tables is on one of the screens above, so the test sees them all.
-TEST(EnglishLayout, EveryTextIsOnAScreenOfTheTest)
+// Every screen text of the tables is on one of the screens above, so the test sees them all.
+TEST(LanguageLayout, EveryScreenTextIsOnAScreenOfTheTest)
 {
-    std::array<bool, textKeyCount> seen{};
+    std::array<bool, screenTextCount> seen{};
     for (const LayoutScreen& screen : layoutScreens) {
         const Screen german = screenWith(screen.script, germanTexts);
-        for (std::size_t i = 0; i < textKeyCount; ++i) {
+        for (std::size_t i = 0; i < screenTextCount; ++i) {
             if (seen[i])
                 continue;
             TextTable without = germanTexts;
@@ -190,7 +200,7 @@ TEST(EnglishLayout, EveryTextIsOnAScreenOfTheTest)
             seen[i] = !differenceBox(german, screenWith(screen.script, without)).empty();
         }
     }
-    for (std::size_t i = 0; i < textKeyCount; ++i)
+    for (std::size_t i = 0; i < screenTextCount; ++i)
         EXPECT_TRUE(seen[i]) << textKeyNames[i] << " is on none of the screens";
 }
 

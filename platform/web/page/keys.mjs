@@ -1,0 +1,145 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The key bar: buttons for the program's keys on a touch screen. A press is a keydown of that
+// key, through the keyboard's own path: it goes where a key typed with nothing focused goes, to
+// the body, and passes the window on its way, where the program listens for the keyboard; it
+// carries the browser's key name (KeyboardEvent.key). Held down, it repeats as a keyboard does.
+// Only pointer presses count, so the mouse events a touch screen adds afterwards deliver nothing;
+// a click without a pointer (a screen reader, a switch) is one press.
+
+// The buttons in their order: the button's name (its data-key), the key it sends
+// (KeyboardEvent.key), its face, its caption and what a screen reader says.
+export const keyButtons = [
+    { name: '1', key: '1', face: '1', caption: 'ASK', label: '1: Seite ASK' },
+    { name: '2', key: '2', face: '2', caption: 'FSK', label: '2: Seite FSK' },
+    { name: '3', key: '3', face: '3', caption: 'QPSK', label: '3: Seite QPSK' },
+    { name: 'f', key: 'f', face: 'f', caption: 'Farben', label: 'f: Farbauswahl' },
+    { name: 'Enter', key: 'Enter', face: '\u23ce', caption: 'Enter', label: 'Eingabetaste' },
+    { name: '0', key: '0', face: '0', caption: 'Bit 0', label: '0: ein 0-Bit' },
+    { name: 'Up', key: 'ArrowUp', face: '\u2191', caption: 'Neue Signale', label: 'Pfeil nach oben: neue Signale', wide: true },
+    { name: 'F12', key: 'F12', face: 'F12', caption: 'Drucken', label: 'F12: Drucken' },
+    { name: 'F1', key: 'F1', face: 'F1', caption: 'Hinweise', label: 'F1: allgemeine Hinweise' },
+    { name: 'F2', key: 'F2', face: 'F2', caption: 'Ausdrucken', label: 'F2: Hinweise zum Ausdrucken' },
+    { name: 's', key: 's', face: 's', caption: 'Druck', label: 's: Druckfarben schwarz auf weiß' },
+    { name: 'w', key: 'w', face: 'w', caption: 'invers', label: 'w: Druckfarben weiß auf schwarz' },
+    { name: 'c', key: 'c', face: 'c', caption: 'Hell', label: 'c: Hintergrund weiß, sonst farbig' },
+    { name: 'j', key: 'j', face: 'j', caption: 'Ja', label: 'j: ja, beenden' },
+    { name: 'n', key: 'n', face: 'n', caption: 'Nein', label: 'n: nein, weiter' },
+];
+
+// The buttons that come first in each state, in their order; the others follow in the table's.
+// While bits are asked, 1 is a bit, not the ASK page.
+const firstButtons = {
+    menu: ['1', '2', '3', 'f', 'Enter', 'F1', 'F2'],
+    colours: ['c', 'Enter', 'f', 's', 'w'],
+    exit: ['j', 'n', 'Enter'],
+    bit: ['0', '1', 'Enter'],
+    finished: ['Up', 'F12', 'Enter'],
+};
+const bitOne = { caption: 'Bit 1', label: '1: ein 1-Bit' };
+
+// The bar in `state` (its kind): each button's name, caption and label, in their order.
+export function barFor(kind) {
+    const first = firstButtons[kind] || [];
+    const rows = [...first.map((name) => keyButtons.find((r) => r.name === name)),
+                  ...keyButtons.filter((r) => !first.includes(r.name))];
+    return rows.map((r) => (kind === 'bit' && r.name === '1' ? { ...r, ...bitOne } : r));
+}
+
+// Puts the bar's buttons in the order of `kind` with their captions then.
+export function arrangeKeyBar(bar, kind) {
+    const buttons = new Map([...bar.querySelectorAll('button[data-key]')].map((b) => [b.dataset.key, b]));
+    for (const row of barFor(kind)) {
+        const button = buttons.get(row.name);
+        button.setAttribute('aria-label', row.label);
+        button.querySelector('small').textContent = row.caption;
+        bar.append(button);
+    }
+    // Buttons of other modules (the sound's) follow the keys.
+    for (const other of [...bar.children].filter((b) => !b.dataset.key))
+        bar.append(other);
+}
+
+// A held button repeats after this long, then at this pace (the keyboard's).
+export const repeatDelayMs = 500;
+export const repeatEveryMs = 33;
+
+// The key bar's buttons, made in `bar` (an empty element) from the table.
+export function makeKeyButtons(document, bar) {
+    for (const row of keyButtons) {
+        const button = document.createElement('button');
+        button.type = 'button';
+        button.dataset.key = row.name;
+        button.setAttribute('aria-label', row.label);
+        button.append(row.face);
+        const caption = document.createElement('small');
+        caption.textContent = row.caption;
+        button.append(caption);
+        if (row.wide)
+            button.classList.add('wide');
+        bar.append(button);
+    }
+    // Buttons of other modules (the sound's) follow the keys.
+    for (const other of [...bar.children].filter((b) => !b.dataset.key))
+        bar.append(other);
+}
+
+// The key a button sends: the one its row names.
+export function keyOfButton(button) {
+    const row = keyButtons.find((r) => r.name === button.dataset.key);
+    return row ? row.key : undefined;
+}
+
+// Presses, holds and clicks on the bar's buttons become keydowns on the body; onTapEnd runs when
+// a tap ends (a user gesture only then). Returns the bar's arrange(kind): a button held down stays
+// where it is under the finger, so the bar is arranged anew when it is let go.
+export function installKeyBar(document, bar, onTapEnd) {
+    let waitingKind = null;
+    const press = (button, repeat) => {
+        document.body.dispatchEvent(new document.defaultView.KeyboardEvent('keydown', {
+            key: keyOfButton(button), repeat, bubbles: true, cancelable: true }));
+    };
+    let held = null, repeatTimer = 0;
+    const release = () => {
+        clearTimeout(repeatTimer);
+        if (held)
+            held.classList.remove('held');
+        held = null;
+        if (waitingKind !== null) {
+            arrangeKeyBar(bar, waitingKind);
+            waitingKind = null;
+        }
+    };
+    bar.addEventListener('pointerdown', (e) => {
+        const button = e.target.closest('button[data-key]');
+        if (!button || e.button !== 0)
+            return;
+        e.preventDefault();   // no focus, no text selection, no mouse events after a touch
+        release();
+        held = button;
+        button.classList.add('held');
+        press(button, false);
+        const again = () => {
+            press(button, true);
+            repeatTimer = setTimeout(again, repeatEveryMs);
+        };
+        repeatTimer = setTimeout(again, repeatDelayMs);
+    });
+    for (const type of ['pointerup', 'pointercancel', 'pointerleave'])
+        bar.addEventListener(type, (e) => {
+            if (held && (type !== 'pointerleave' || e.target === held))
+                release();
+        }, true);
+    bar.addEventListener('click', (e) => {
+        const button = e.target.closest('button[data-key]');
+        if (button && e.detail === 0)
+            press(button, false);
+    });
+    bar.addEventListener('contextmenu', (e) => e.preventDefault());
+    bar.addEventListener('pointerup', onTapEnd);
+    return (kind) => {
+        if (held)
+            waitingKind = kind;
+        else
+            arrangeKeyBar(bar, kind);
+    };
+}

@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page's script: the interface to the program (Module.tastmod), the settings, the picture and
+// its layout, the key bar, the pace and the sound, each a module of its own. make_page.py puts
+// them into the one page; this one runs first, while the page loads, and makes the Module object
+// the program's JavaScript starts from.
+import { makeInterface } from './interface.mjs';
+import { installKeyBar, makeKeyButtons } from './keys.mjs';
+import { installScreen } from './layout.mjs';
+import { installListening } from './listening.mjs';
+import { installPace } from './pace.mjs';
+import { installSaving } from './picture_file.mjs';
+import { installScheme } from './scheme.mjs';
+import { installScreenWords } from './screen_words.mjs';
+import { browserStorage, openSettings } from './settings.mjs';
+import { installSound, wakeSoundAfterTap } from './sound.mjs';
+
+export function startPage(window, startSize) {
+    const document = window.document;
+    const tastmod = makeInterface();
+    const module = { tastmod };
+    const settings = openSettings(browserStorage(window));
+    const keybar = document.getElementById('keybar');
+    makeKeyButtons(document, keybar);
+    // Tab goes from control to control, and Enter or Space on one presses it: those keys are the
+    // page's, not the program's (whose keyboard listens on the window after this).
+    window.addEventListener('keydown', (e) => {
+        const onControl = e.target && e.target.closest && e.target.closest('#side');
+        if (e.key === 'Tab' || (onControl && (e.key === 'Enter' || e.key === ' ')))
+            e.stopImmediatePropagation();
+    }, true);
+    const screen = installScreen({ document, window, module, tastmod, settings, startSize });
+    const arrangeBar = installKeyBar(document, keybar, () => wakeSoundAfterTap(tastmod));
+    const tools = document.getElementById('tools');
+    installPace({ document, window, tastmod, settings, tools, slot: document.getElementById('sound-slot') });
+    installSaving({ document, window, tastmod, button: document.getElementById('save') });
+    installScheme({ window, tastmod, settings });
+    installSound({ document, window, tastmod, settings, onFirstKey: screen.refit });
+    installListening({ document, window, tastmod });
+    const words = installScreenWords({ document, tastmod, view: document.getElementById('screen'),
+                                       onState: (state) => arrangeBar(state.kind) });
+    // After the end one button starts the program again, in place of the key bar.
+    const restart = document.getElementById('restart');
+    restart.addEventListener('click', () => window.location.reload());
+    tastmod.ended = () => {
+        const hint = document.getElementById('keys');
+        hint.textContent = 'Tastmod ist beendet.';
+        hint.classList.add('ended');
+        document.body.classList.add('ended');
+        restart.hidden = false;
+        words({ kind: 'ended' });
+    };
+    // The WebAssembly was compiled while the rest of the page came in; the program's JavaScript
+    // asks for the instance here.
+    module.instantiateWasm = (imports, receive) => {
+        module.compiledWasm.then((compiled) =>
+            window.WebAssembly.instantiate(compiled, imports).then((instance) => receive(instance, compiled)))
+            .catch((error) => window.console.error('Tastmod: the program could not be started: ' + error));
+        return {};
+    };
+    return module;
+}
