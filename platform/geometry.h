@@ -10,7 +10,7 @@ struct Point {
 };
 
 // A rectangle by its top left corner and its size: columns x .. x + width - 1, rows
-// y .. y + height - 1. Empty when either size is 0 or less.
+// y .. y + height - 1.
 struct Rect {
     int x = 0, y = 0, width = 0, height = 0;
 
@@ -18,8 +18,6 @@ struct Rect {
     static constexpr Rect corners(int x1, int y1, int x2, int y2) { return {x1, y1, x2 - x1 + 1, y2 - y1 + 1}; }
     constexpr int right() const { return x + width - 1; }    // the last column
     constexpr int bottom() const { return y + height - 1; }  // the last row
-    constexpr bool empty() const { return width <= 0 || height <= 0; }
-    constexpr bool holds(Point p) const { return p.x >= x && p.x <= right() && p.y >= y && p.y <= bottom(); }
     friend constexpr bool operator==(const Rect&, const Rect&) = default;
 };
 
