@@ -4,7 +4,7 @@
 # A release in NEWS is a line "tastmod VERSION (YYYY-MM-DD)" and the indented lines below it;
 # each becomes a Debian entry signed by the maintainer at midnight UTC of its day, so the
 # changelog, like the package, depends on the sources alone.
-file(STRINGS ${NEWS} lines)
+file(STRINGS ${NEWS} lines ENCODING UTF-8)
 set(out "")
 set(open FALSE)
 foreach(line IN LISTS lines)

@@ -83,7 +83,7 @@ keyed by a digital signal: amplitude, frequency and quadrature phase shift
 keying, each on a page with its block circuit, its phasor diagram, two
 8-bit PCM signals typed in by the student, and oscillograms that turn every
 bit into a keyed sine carrier. The screen is 640 x 480 pixels in 16
-colours; its texts are German.
+colours; its texts are German, or English (--lang en) in the same layout.
 
 The window (tastmod) shows the screen sharp at any size and in full
 screen, and lets the curves grow at a pace a class can follow (--pace).

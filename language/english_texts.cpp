@@ -146,8 +146,10 @@ constexpr std::array<TextEntry, 158> englishEntries{{
     {TextKey::sheetTitleAsk, "ASK, OOK, 2-ASK and DCF77"_cp},
     {TextKey::sheetTitleFsk, "FSK, V.23"_cp},
     {TextKey::sheetTitleQpsk, "QPSK, ADR, DAB, NICAM and WLAN"_cp},
-    {TextKey::sheetRuleAsk, "OOK: carrier on for 1, off for 0; 2-ASK: 0° for 0, 180° for 1"_cp},
-    {TextKey::sheetRuleFsk, "FSK, V.23 at 1200 bit/s: 0 = 1300 Hz, 1 = 2100 Hz"_cp},
+    {TextKey::sheetRuleAsk, "OOK: carrier on for 1, off for 0; 2-ASK: 0° for 0, 180° for 1\n"
+                             "DCF77: carrier lowered to 25 % each second, 0.1 s for 0, 0.2 s for 1"_cp},
+    {TextKey::sheetRuleFsk, "FSK, V.23 at 1200 bit/s: 0 = 1300 Hz, 1 = 2100 Hz; back channel 75 bit/s: 0 = 390 Hz, 1 = 450 Hz\n"
+                             "1 the higher, 0 the lower frequency; the phase runs on continuously"_cp},
     {TextKey::sheetRuleQpsk, "QPSK: 00 = 45°, 10 = 135°, 11 = 225°, 01 = 315°"_cp},
     {TextKey::sheetPanelPhasors, "Phasor diagrams"_cp},
     {TextKey::sheetPanelV23Table, "Frequency table V.23"_cp},

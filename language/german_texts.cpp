@@ -146,8 +146,10 @@ constexpr std::array<TextEntry, 158> germanEntries{{
     {TextKey::sheetTitleAsk, "ASK, OOK, 2-ASK und DCF77"_cp},
     {TextKey::sheetTitleFsk, "FSK, V.23"_cp},
     {TextKey::sheetTitleQpsk, "QPSK, ADR, DAB, NICAM und WLAN"_cp},
-    {TextKey::sheetRuleAsk, "OOK: Träger an bei 1, aus bei 0; 2-ASK: 0° bei 0, 180° bei 1"_cp},
-    {TextKey::sheetRuleFsk, "FSK, V.23 mit 1200 Bit/s: 0 = 1300 Hz, 1 = 2100 Hz"_cp},
+    {TextKey::sheetRuleAsk, "OOK: Träger an bei 1, aus bei 0; 2-ASK: 0° bei 0, 180° bei 1\n"
+                             "DCF77: Träger je Sekunde auf 25 % abgesenkt, 0,1 s bei 0, 0,2 s bei 1"_cp},
+    {TextKey::sheetRuleFsk, "FSK, V.23 mit 1200 Bit/s: 0 = 1300 Hz, 1 = 2100 Hz; Rückkanal 75 Bit/s: 0 = 390 Hz, 1 = 450 Hz\n"
+                             "bei 1 die höhere, bei 0 die tiefere Frequenz; die Phase läuft stetig weiter"_cp},
     {TextKey::sheetRuleQpsk, "QPSK: 00 = 45°, 10 = 135°, 11 = 225°, 01 = 315°"_cp},
     {TextKey::sheetPanelPhasors, "Zeigerbilder"_cp},
     {TextKey::sheetPanelV23Table, "Frequenztabelle V.23"_cp},

@@ -72,8 +72,17 @@ std::vector<std::string> sheetCaption(const SheetFigure& figure, SheetPart part,
     std::vector<std::string> lines = {first};
     if (part == SheetPart::Exercise)
         lines.push_back(wordsFor(tasks, figure.exercise, language));
-    if (part == SheetPart::Exercise && figure.exercise == "curves")
-        lines.push_back(words(page.sheetRule));
+    // The rule of every curve to draw, a line or two.
+    if (part == SheetPart::Exercise && figure.exercise == "curves") {
+        const std::string rule = words(page.sheetRule);
+        for (std::size_t from = 0;;) {
+            const std::size_t end = rule.find('\n', from);
+            lines.push_back(rule.substr(from, end - from));
+            if (end == std::string::npos)
+                break;
+            from = end + 1;
+        }
+    }
     return lines;
 }
 

@@ -457,8 +457,12 @@ TEST_F(SheetTest, CaptionsAreNumberedExerciseByExerciseAndSayWhatTheStudentNeeds
     for (std::size_t from = 0, ff; (ff = text.find('\f', from)) != std::string::npos; from = ff + 1)
         pages.push_back(text.substr(from, ff - from));
     ASSERT_EQ(pages.size(), 6u) << text;
-    const char* rules[] = {"OOK: Träger an bei 1, aus bei 0", "FSK, V.23 mit 1200 Bit/s: 0 = 1300 Hz, 1 = 2100 Hz",
-                           "QPSK: 00 = 45°, 10 = 135°, 11 = 225°, 01 = 315°"};
+    // The rule of every curve the student draws: on the ASK page row C's too, on the FSK page both
+    // channels'.
+    const char* rules[] = {"DCF77: Träger je Sekunde auf 25 % abgesenkt, 0,1 s bei 0, 0,2 s bei 1",
+                           "Rückkanal 75 Bit/s: 0 = 390 Hz, 1 = 450 Hz", "QPSK: 00 = 45°, 10 = 135°, 11 = 225°, 01 = 315°"};
+    const char* firstRules[] = {"OOK: Träger an bei 1, aus bei 0; 2-ASK: 0° bei 0, 180° bei 1",
+                                "FSK, V.23 mit 1200 Bit/s: 0 = 1300 Hz, 1 = 2100 Hz", "QPSK: 00 = 45°"};
     const char* titles[] = {"ASK, OOK, 2-ASK und DCF77", "FSK, V.23", "QPSK, ADR, DAB, NICAM und WLAN"};
     for (int n = 1; n <= 3; ++n) {
         const std::string& exercise = pages[n - 1];
@@ -471,6 +475,7 @@ TEST_F(SheetTest, CaptionsAreNumberedExerciseByExerciseAndSayWhatTheStudentNeeds
         EXPECT_NE(exercise.find("Klasse: ___"), std::string::npos) << exercise;
         EXPECT_NE(exercise.find("Datum: ___"), std::string::npos) << exercise;
         EXPECT_NE(exercise.find(rules[n - 1]), std::string::npos) << exercise;
+        EXPECT_NE(exercise.find(firstRules[n - 1]), std::string::npos) << exercise;
         EXPECT_NE(key.find("Lösung " + number + " — " + titles[n - 1] + ": PCM-Signal A = "), std::string::npos) << key;
         EXPECT_NE(key.find("Lösungen — Seite " + number + " von 3"), std::string::npos) << key;
         EXPECT_EQ(key.find("Name:"), std::string::npos) << key;

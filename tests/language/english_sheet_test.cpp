@@ -47,8 +47,8 @@ TEST_F(EnglishSheet, ExercisesAndKeysAreNumberedNamedAndCaptionedInEnglish)
     const std::vector<std::string> pages = pagesOf(pdfText("en.pdf"));
     ASSERT_EQ(pages.size(), 6u);
     const char* titles[] = {"ASK, OOK, 2-ASK and DCF77", "FSK, V.23", "QPSK, ADR, DAB, NICAM and WLAN"};
-    const char* rules[] = {"OOK: carrier on for 1, off for 0; 2-ASK: 0° for 0, 180° for 1",
-                           "FSK, V.23 at 1200 bit/s: 0 = 1300 Hz, 1 = 2100 Hz",
+    const char* rules[] = {"DCF77: carrier lowered to 25 % each second, 0.1 s for 0, 0.2 s for 1",
+                           "back channel 75 bit/s: 0 = 390 Hz, 1 = 450 Hz",
                            "QPSK: 00 = 45°, 10 = 135°, 11 = 225°, 01 = 315°"};
     for (int n = 1; n <= 3; ++n) {
         const std::string& exercise = pages[n - 1];
