@@ -8,6 +8,7 @@
 #include "app/figure_panels.h"
 #include "app/program.h"
 #include "app/sound/page_listening.h"
+#include "language/texts.h"
 #include "shell/colour_schemes.h"
 
 #include <cmath>
@@ -40,6 +41,15 @@ void takeSchemeFromPage(Backend& backend)
     pageAnswer("schemeTaken", found != nullptr, found ? found->name : startScheme.name);
 }
 
+// The language the page asks for (its address, its control or its settings) by its --lang name;
+// the page has checked it already. Without one, the language of the program's arguments.
+const Language& languageFromPage(const Language& fromArguments)
+{
+    const std::optional<std::string> asked = pageValue("lang");
+    const Language* found = asked ? languageNamed(*asked) : nullptr;
+    return found ? *found : fromArguments;
+}
+
 void drawClosingScreen(Platform& sys, const SharedState& state)
 {
     // The program's handlers belong to a run that is over.
@@ -62,7 +72,7 @@ const Language& pageLanguage(int argc, char** argv)
     return defaultLanguage;
 }
 
-int runInPage(const Language& language)
+int runInPage(const Language& fromArguments)
 {
     Screen screen;
     WebBackend backend;
@@ -70,6 +80,7 @@ int runInPage(const Language& language)
     constexpr int savedScale = 4;
     backend.offerSaving(savedScale, static_cast<int>(std::lround(Screen::width * savedScale / printedScreenWidthMetres)));
     Platform platform(screen, backend);
+    const Language& language = languageFromPage(fromArguments);
     Program program(platform, language);
     takeSchemeFromPage(backend);
     backend.setListeningSound(pageListeningSound(program));

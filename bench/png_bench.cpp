@@ -19,10 +19,11 @@ struct Setting {
     PngCompression compression;
 };
 
-constexpr std::array<Setting, 12> settings{{
+constexpr std::array<Setting, 13> settings{{
     {"4 bits, repeats, level 1", {4, 1, RowFilter::Repeats}},
     {"4 bits, repeats, level 6", {4, 6, RowFilter::Repeats}},
     {"4 bits, repeats, level 9", {4, 9, RowFilter::Repeats}},
+    {"4 bits, repeats when enlarged, level 6", {4, 6, RowFilter::RepeatsWhenEnlarged}},
     {"8 bits, no filter, level 6", {8, 6, RowFilter::None}},
     {"4 bits, no filter, level 1", {4, 1, RowFilter::None}},
     {"4 bits, no filter, level 6", {4, 6, RowFilter::None}},

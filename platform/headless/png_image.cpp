@@ -11,6 +11,10 @@
 #include <memory>
 #include <new>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace tastmod {
 namespace {
 
@@ -19,6 +23,16 @@ void packRow(const std::uint8_t* pixels, int width, std::uint8_t* out)
     // Eight pixels at a time: byte 2j of (v << 4 | v >> 8) holds pixel 2j in its high and pixel
     // 2j + 1 in its low half; the even bytes are then drawn together.
     int x = 0;
+#if defined(__SSE2__)
+    // Sixteen at a time: each 16-bit lane holds pixel 2j in its low and 2j + 1 in its high byte.
+    const __m128i low = _mm_set1_epi16(0x0F);
+    for (; x + 16 <= width; x += 16, out += 8) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + x));
+        const __m128i pairs =
+            _mm_or_si128(_mm_slli_epi16(_mm_and_si128(v, low), 4), _mm_and_si128(_mm_srli_epi16(v, 8), low));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(pairs, pairs));
+    }
+#endif
     for (; x + 8 <= width; x += 8, out += 4) {
         std::uint64_t v;
         std::memcpy(&v, pixels + x, 8);
@@ -108,15 +122,52 @@ std::size_t nonZeroBytes(const std::uint8_t* bytes, std::size_t size)
     return count;
 }
 
-// The rows as PNG's filtered data: each row's filter type byte, then its bytes.
-std::vector<std::uint8_t> filteredRows(const IndexedImage& image, bool packed, RowFilter filter)
+// Whether the picture is enlarged: then rows come in blocks of two or more equal rows, and at
+// least two in three of the odd rows repeat the row above (all of them for an even scale, two in
+// three for three times). At the screen's size far fewer do (a fifth to a half, the menu most).
+bool looksEnlarged(const IndexedImage& image)
 {
     const auto width = static_cast<std::size_t>(image.width);
+    int odd = 0, repeats = 0;
+    for (int y = 1; y < image.height; y += 2, ++odd) {
+        const std::uint8_t* row = image.pixels.data() + static_cast<std::size_t>(y) * width;
+        repeats += std::memcmp(row - width, row, width) == 0;
+    }
+    return odd > 0 && 3 * repeats >= 2 * odd;
+}
+
+// The rows as PNG's filtered data: each row's filter type byte, then its bytes. Every byte is
+// written below, so the buffer is not cleared first.
+std::unique_ptr<std::uint8_t[]> filteredRows(const IndexedImage& image, bool packed, RowFilter filter,
+                                             std::size_t& size)
+{
+    if (filter == RowFilter::RepeatsWhenEnlarged)
+        filter = looksEnlarged(image) ? RowFilter::Repeats : RowFilter::None;
+    const auto width = static_cast<std::size_t>(image.width);
     const std::size_t rowBytes = packed ? (width + 1) / 2 : width;
-    std::vector<std::uint8_t> data(static_cast<std::size_t>(image.height) * (rowBytes + 1));
+    size = static_cast<std::size_t>(image.height) * (rowBytes + 1);
+    std::unique_ptr<std::uint8_t[]> data(new std::uint8_t[size]);
     std::vector<std::uint8_t> rows[2] = {std::vector<std::uint8_t>(rowBytes), std::vector<std::uint8_t>(rowBytes)};
     std::vector<std::uint8_t> up(rowBytes);
-    std::uint8_t* out = data.data();
+    std::uint8_t* out = data.get();
+    if (filter == RowFilter::None || filter == RowFilter::Repeats) {
+        // Each row packed straight into place; a repeated row (the same colour numbers as the
+        // one above) is all zeros after Up and is not packed at all.
+        for (int y = 0; y < image.height; ++y, out += rowBytes + 1) {
+            const std::uint8_t* pixels = image.pixels.data() + static_cast<std::size_t>(y) * width;
+            if (filter == RowFilter::Repeats && y > 0 && std::memcmp(pixels - width, pixels, width) == 0) {
+                out[0] = 2;
+                std::memset(out + 1, 0, rowBytes);
+                continue;
+            }
+            out[0] = 0;
+            if (packed)
+                packRow(pixels, image.width, out + 1);
+            else
+                std::memcpy(out + 1, pixels, width);
+        }
+        return data;
+    }
     for (int y = 0; y < image.height; ++y, out += rowBytes + 1) {
         std::vector<std::uint8_t>& row = rows[y & 1];
         const std::uint8_t* pixels = image.pixels.data() + static_cast<std::size_t>(y) * width;
@@ -129,19 +180,10 @@ std::vector<std::uint8_t> filteredRows(const IndexedImage& image, bool packed, R
         bool useUp = false;
         if (y > 0 && filter != RowFilter::None) {
             const std::vector<std::uint8_t>& above = rows[(y + 1) & 1];
-            if (filter == RowFilter::Repeats) {
-                // A repeated row is all zeros after Up: nothing to work out.
-                if (std::memcmp(row.data(), above.data(), rowBytes) == 0) {
-                    out[0] = 2;
-                    std::memset(out + 1, 0, rowBytes);
-                    continue;
-                }
-            } else {
-                for (std::size_t i = 0; i < rowBytes; ++i)
-                    up[i] = static_cast<std::uint8_t>(row[i] - above[i]);
-                useUp = filter == RowFilter::Up ||
-                        nonZeroBytes(up.data(), rowBytes) < nonZeroBytes(row.data(), rowBytes);
-            }
+            for (std::size_t i = 0; i < rowBytes; ++i)
+                up[i] = static_cast<std::uint8_t>(row[i] - above[i]);
+            useUp = filter == RowFilter::Up ||
+                    nonZeroBytes(up.data(), rowBytes) < nonZeroBytes(row.data(), rowBytes);
         }
         out[0] = useUp ? 2 : 0;
         std::memcpy(out + 1, useUp ? up.data() : row.data(), rowBytes);
@@ -158,15 +200,17 @@ std::string encodePng(const IndexedImage& image, const PngCompression& compressi
         return {};
     try {
         const bool packed = compression.bitDepth == 4;
-        const std::vector<std::uint8_t> rows = filteredRows(image, packed, compression.filter);
+        std::size_t rowsSize = 0;
+        const std::unique_ptr<std::uint8_t[]> rows = filteredRows(image, packed, compression.filter, rowsSize);
         const auto free = lib->freeCompressor;
         std::unique_ptr<libdeflate_compressor, decltype(free)> compressor(
             lib->allocCompressor(std::clamp(compression.level, 0, 12)), free);
         if (!compressor)
             return {};
-        std::string deflated(lib->zlibCompressBound(compressor.get(), rows.size()), '\0');
-        const std::size_t size =
-            lib->zlibCompress(compressor.get(), rows.data(), rows.size(), deflated.data(), deflated.size());
+        // Room for the worst case, not cleared: the compressor writes what is used.
+        const std::size_t bound = lib->zlibCompressBound(compressor.get(), rowsSize);
+        const std::unique_ptr<std::uint8_t[]> deflated(new std::uint8_t[bound]);
+        const std::size_t size = lib->zlibCompress(compressor.get(), rows.get(), rowsSize, deflated.get(), bound);
         if (size == 0)
             return {};
 
@@ -199,7 +243,7 @@ std::string encodePng(const IndexedImage& image, const PngCompression& compressi
             phys += '\1';   // per metre
             appendChunk(bytes, *lib, "pHYs", phys.data(), phys.size());
         }
-        appendChunk(bytes, *lib, "IDAT", deflated.data(), size);
+        appendChunk(bytes, *lib, "IDAT", deflated.get(), size);
         appendChunk(bytes, *lib, "IEND", "", 0);
         return bytes;
     } catch (const std::bad_alloc&) {

@@ -36,11 +36,14 @@ enum class RowFilter {
     Up,       // every row as its difference from the row above
     PerRow,   // the one of the two that leaves fewer bytes that are not zero
     Repeats,  // Up for a row that repeats the one above (all zeros then), else none
+    // Repeats for an enlarged picture (its rows in blocks of equal rows), else none: at the
+    // screen's size a row of zeros takes from the next row the row above it to match.
+    RepeatsWhenEnlarged,
 };
 struct PngCompression {
     int bitDepth = 4;   // 4 or 8
     int level = 6;      // libdeflate's compression level, 0 (stored) to 12
-    RowFilter filter = RowFilter::Repeats;
+    RowFilter filter = RowFilter::RepeatsWhenEnlarged;
 };
 
 // The PNG file's bytes: IHDR, PLTE, tRNS when a colour is transparent, pHYs when the resolution

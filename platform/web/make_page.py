@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Makes the browser version's one self-contained page from its parts:
 
-    make_page.py PAGE_TEMPLATE PROGRAM_JS PROGRAM_WASM OUT_HTML
+    make_page.py PAGE_TEMPLATE PROGRAM_JS PROGRAM_WASM OUT_HTML [NODE]
 
 The template's {{{ PAGE }}} becomes the page's own script, the ES modules of page/ beside the
 template put together from page/page.mjs down (each module a function scope of its own that
@@ -16,12 +16,17 @@ third less of the page when a server or an archive compresses it, since base64 h
 repetitions from the compressor. The page's loader decodes the text in one native call, inflates
 it natively and compiles the module while the browser reads the rest of the page (see page.html). The
 template's own lines lose their indentation and its scripts their whole-line comments, and its
-style sheet is one line: the page is downloaded whole before it starts.
+style sheet is one line: the page is downloaded whole before it starts. Given NODE, the page's
+own script and the program's JavaScript are minified (minify_script.cjs beside this file, with
+Debian's terser): a sixth less of the page gzipped, and less for the browser to parse before the
+first picture.
 """
 import base64
 import gzip
 import os
 import re
+import shutil
+import subprocess
 import sys
 
 IMPORT = re.compile(r"^import \{([^}]*)\} from '\./([a-z_]+)\.mjs';$")
@@ -105,16 +110,52 @@ def bundle(folder, entry):
     return "\n".join(out)
 
 
+def gzipped(path):
+    """The file gzipped: by zopfli where it is installed (web.sh installs it), 5 % smaller than
+    gzip -9 and read by the same inflater; else by gzip -9. No time stamp in the header either
+    way: the same program gives the same page."""
+    if shutil.which("zopfli"):
+        done = subprocess.run(["zopfli", "-c", path], capture_output=True)
+        if done.returncode != 0:
+            sys.exit(f"make_page.py: zopfli failed: {done.stderr.decode(errors='replace').strip()}")
+        return done.stdout
+    with open(path, "rb") as f:
+        return gzip.compress(f.read(), 9, mtime=0)
+
+
+def minified(node, text, what):
+    """The script `text` minified by minify_script.cjs, run with `node`."""
+    minifier = os.path.join(os.path.dirname(os.path.abspath(__file__)), "minify_script.cjs")
+    done = subprocess.run([node, minifier], input=text, capture_output=True, text=True, encoding="utf-8")
+    if done.returncode != 0 or not done.stdout:
+        sys.exit(f"make_page.py: {what} could not be minified: {done.stderr.strip()}")
+    return done.stdout
+
+
+def minified_expression(node, expression, what):
+    """An expression minified as the value of a variable, which keeps its value as it is (a lone
+    call of a function may become a negated one)."""
+    text = minified(node, "var page_value = " + expression + ";", what)
+    head, tail = "var page_value=", ";"
+    if not (text.startswith(head) and text.endswith(tail)):
+        sys.exit(f"make_page.py: {what} minified into an unexpected form")
+    return "(" + text[len(head):-len(tail)] + ")"
+
+
 def main():
+    if len(sys.argv) not in (5, 6):
+        sys.exit("usage: make_page.py PAGE_TEMPLATE PROGRAM_JS PROGRAM_WASM OUT_HTML [NODE]")
     template_path, js_path, wasm_path, out_path = sys.argv[1:5]
+    node = sys.argv[5] if len(sys.argv) == 6 else None
     with open(template_path, encoding="utf-8") as f:
         template = compact(f.read())
     with open(js_path, encoding="utf-8") as f:
         program = f.read()
-    with open(wasm_path, "rb") as f:
-        # No time stamp in the gzip header: the same program gives the same page.
-        wasm = base64.b64encode(gzip.compress(f.read(), 9, mtime=0)).decode("ascii")
+    wasm = base64.b64encode(gzipped(wasm_path)).decode("ascii")
     script = bundle(os.path.join(os.path.dirname(os.path.abspath(template_path)), "page"), "page")
+    if node:
+        script = minified_expression(node, script, "the page's script")
+        program = minified(node, program, "the program's JavaScript")
     if "</script" in script.lower():
         sys.exit("make_page.py: the page's modules contain </script")
     for mark in ("{{{ PAGE }}}", "{{{ WASM }}}", "{{{ SCRIPT }}}"):

@@ -63,7 +63,8 @@ TEST(PngImage, EveryRowFilterComesBackWithTheSameColourNumbers)
     IndexedImage image = patterned(37, 12);
     for (int y = 1; y < image.height; y += 2)
         std::copy_n(image.pixels.begin() + (y - 1) * image.width, image.width, image.pixels.begin() + y * image.width);
-    for (RowFilter filter : {RowFilter::None, RowFilter::Up, RowFilter::PerRow, RowFilter::Repeats})
+    for (RowFilter filter : {RowFilter::None, RowFilter::Up, RowFilter::PerRow, RowFilter::Repeats,
+                              RowFilter::RepeatsWhenEnlarged})
         for (int bits : {4, 8}) {
             const std::string bytes = encodePng(image, {bits, 6, filter});
             std::FILE* f = std::fopen(path.c_str(), "wb");

@@ -27,7 +27,7 @@ export function makeInterface() {
         scheme: '',
         schemeTaken: null,
         schemeChosen: null,
-        // The language asked for, for the editions in other languages.
+        // The language of the screens (the program's --lang): 'de' or 'en', read at the start.
         lang: '',
         // ({ pixels, palette, width, height, scale, pixelsPerMetre }): the screen to save as a
         // file, handed over after savePicture.

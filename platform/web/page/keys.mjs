@@ -5,26 +5,36 @@
 // carries the browser's key name (KeyboardEvent.key). Held down, it repeats as a keyboard does.
 // Only pointer presses count, so the mouse events a touch screen adds afterwards deliver nothing;
 // a click without a pointer (a screen reader, a switch) is one press.
+import { pageTexts } from './page_texts.mjs';
 
 // The buttons in their order: the button's name (its data-key), the key it sends
-// (KeyboardEvent.key), its face, its caption and what a screen reader says.
-export const keyButtons = [
-    { name: '1', key: '1', face: '1', caption: 'ASK', label: '1: Seite ASK' },
-    { name: '2', key: '2', face: '2', caption: 'FSK', label: '2: Seite FSK' },
-    { name: '3', key: '3', face: '3', caption: 'QPSK', label: '3: Seite QPSK' },
-    { name: 'f', key: 'f', face: 'f', caption: 'Farben', label: 'f: Farbauswahl' },
-    { name: 'Enter', key: 'Enter', face: '\u23ce', caption: 'Enter', label: 'Eingabetaste' },
-    { name: '0', key: '0', face: '0', caption: 'Bit 0', label: '0: ein 0-Bit' },
-    { name: 'Up', key: 'ArrowUp', face: '\u2191', caption: 'Neue Signale', label: 'Pfeil nach oben: neue Signale', wide: true },
-    { name: 'F12', key: 'F12', face: 'F12', caption: 'Drucken', label: 'F12: Drucken' },
-    { name: 'F1', key: 'F1', face: 'F1', caption: 'Hinweise', label: 'F1: allgemeine Hinweise' },
-    { name: 'F2', key: 'F2', face: 'F2', caption: 'Ausdrucken', label: 'F2: Hinweise zum Ausdrucken' },
-    { name: 's', key: 's', face: 's', caption: 'Druck', label: 's: Druckfarben schwarz auf weiß' },
-    { name: 'w', key: 'w', face: 'w', caption: 'invers', label: 'w: Druckfarben weiß auf schwarz' },
-    { name: 'c', key: 'c', face: 'c', caption: 'Hell', label: 'c: Hintergrund weiß, sonst farbig' },
-    { name: 'j', key: 'j', face: 'j', caption: 'Ja', label: 'j: ja, beenden' },
-    { name: 'n', key: 'n', face: 'n', caption: 'Nein', label: 'n: nein, weiter' },
+// (KeyboardEvent.key) and its face; its caption and what a screen reader says are the page's
+// texts (page_texts.mjs), by the button's name.
+const keyFaces = [
+    { name: '1', key: '1', face: '1' },
+    { name: '2', key: '2', face: '2' },
+    { name: '3', key: '3', face: '3' },
+    { name: 'f', key: 'f', face: 'f' },
+    { name: 'Enter', key: 'Enter', face: '\u23ce' },
+    { name: '0', key: '0', face: '0' },
+    { name: 'Up', key: 'ArrowUp', face: '\u2191', wide: true },
+    { name: 'F12', key: 'F12', face: 'F12' },
+    { name: 'F1', key: 'F1', face: 'F1' },
+    { name: 'F2', key: 'F2', face: 'F2' },
+    { name: 's', key: 's', face: 's' },
+    { name: 'w', key: 'w', face: 'w' },
+    { name: 'c', key: 'c', face: 'c' },
+    { name: 'j', key: 'j', face: 'j' },
+    { name: 'n', key: 'n', face: 'n' },
 ];
+
+// The buttons with the captions and labels of `texts` (a language's table).
+export function keyRows(texts) {
+    return keyFaces.map((r) => ({ ...r, caption: texts.keys[r.name][0], label: texts.keys[r.name][1] }));
+}
+
+// The buttons in German.
+export const keyButtons = keyRows(pageTexts.de);
 
 // The buttons that come first in each state, in their order; the others follow in the table's.
 // While bits are asked, 1 is a bit, not the ASK page.
@@ -35,20 +45,21 @@ const firstButtons = {
     bit: ['0', '1', 'Enter'],
     finished: ['Up', 'F12', 'Enter'],
 };
-const bitOne = { caption: 'Bit 1', label: '1: ein 1-Bit' };
 
-// The bar in `state` (its kind): each button's name, caption and label, in their order.
-export function barFor(kind) {
-    const first = firstButtons[kind] || [];
-    const rows = [...first.map((name) => keyButtons.find((r) => r.name === name)),
-                  ...keyButtons.filter((r) => !first.includes(r.name))];
+// The bar in `state` (its kind): each button's name, caption and label in the language of
+// `texts`, in their order.
+export function barFor(kind, texts = pageTexts.de) {
+    const first = firstButtons[kind] || [], all = keyRows(texts);
+    const rows = [...first.map((name) => all.find((r) => r.name === name)),
+                  ...all.filter((r) => !first.includes(r.name))];
+    const bitOne = { caption: texts.bitOne[0], label: texts.bitOne[1] };
     return rows.map((r) => (kind === 'bit' && r.name === '1' ? { ...r, ...bitOne } : r));
 }
 
 // Puts the bar's buttons in the order of `kind` with their captions then.
-export function arrangeKeyBar(bar, kind) {
+export function arrangeKeyBar(bar, kind, texts) {
     const buttons = new Map([...bar.querySelectorAll('button[data-key]')].map((b) => [b.dataset.key, b]));
-    for (const row of barFor(kind)) {
+    for (const row of barFor(kind, texts)) {
         const button = buttons.get(row.name);
         button.setAttribute('aria-label', row.label);
         button.querySelector('small').textContent = row.caption;
@@ -63,9 +74,10 @@ export function arrangeKeyBar(bar, kind) {
 export const repeatDelayMs = 500;
 export const repeatEveryMs = 33;
 
-// The key bar's buttons, made in `bar` (an empty element) from the table.
-export function makeKeyButtons(document, bar) {
-    for (const row of keyButtons) {
+// The key bar's buttons, made in `bar` (an empty element) from the table, in the language of
+// `texts`.
+export function makeKeyButtons(document, bar, texts = pageTexts.de) {
+    for (const row of keyRows(texts)) {
         const button = document.createElement('button');
         button.type = 'button';
         button.dataset.key = row.name;
@@ -85,14 +97,14 @@ export function makeKeyButtons(document, bar) {
 
 // The key a button sends: the one its row names.
 export function keyOfButton(button) {
-    const row = keyButtons.find((r) => r.name === button.dataset.key);
+    const row = keyFaces.find((r) => r.name === button.dataset.key);
     return row ? row.key : undefined;
 }
 
 // Presses, holds and clicks on the bar's buttons become keydowns on the body; onTapEnd runs when
 // a tap ends (a user gesture only then). Returns the bar's arrange(kind): a button held down stays
 // where it is under the finger, so the bar is arranged anew when it is let go.
-export function installKeyBar(document, bar, onTapEnd) {
+export function installKeyBar(document, bar, onTapEnd, texts = pageTexts.de) {
     let waitingKind = null;
     const press = (button, repeat) => {
         document.body.dispatchEvent(new document.defaultView.KeyboardEvent('keydown', {
@@ -105,7 +117,7 @@ export function installKeyBar(document, bar, onTapEnd) {
             held.classList.remove('held');
         held = null;
         if (waitingKind !== null) {
-            arrangeKeyBar(bar, waitingKind);
+            arrangeKeyBar(bar, waitingKind, texts);
             waitingKind = null;
         }
     };
@@ -140,6 +152,6 @@ export function installKeyBar(document, bar, onTapEnd) {
         if (held)
             waitingKind = kind;
         else
-            arrangeKeyBar(bar, kind);
+            arrangeKeyBar(bar, kind, texts);
     };
 }

@@ -4,6 +4,7 @@
 // its signals, through Web Audio; a second press stops it, and Ton aus silences it. The program
 // hands the samples over (tastmod.listeningSound, web_backend.cpp) at the audio context's
 // rate, or null where there is nothing to hear. Alt+T never reaches the program as a "t".
+import { pageTexts } from './page_texts.mjs';
 
 // Alt+T (either Alt key: the browser tells them apart only by location) without Ctrl or Meta.
 export function isListeningKey(event) {
@@ -33,7 +34,7 @@ function audioOf(tastmod, window) {
 }
 
 // Wires the button, its twin in the key bar, Alt+T and Ton aus; returns the toggle.
-export function installListening({ document, window, tastmod }) {
+export function installListening({ document, window, tastmod, texts = pageTexts.de }) {
     let playing = null;
     const buttons = [];
     const show = () => {
@@ -79,10 +80,10 @@ export function installListening({ document, window, tastmod }) {
         button.type = 'button';
         button.className = 'listen';
         button.setAttribute('aria-pressed', 'false');
-        button.setAttribute('aria-label', 'Hören: die Signale der Seite als Ton');
-        button.title = 'Die Signale der fertigen Seite langsam hören (Alt+T)';
+        button.setAttribute('aria-label', texts.listenLabel);
+        button.title = texts.listenTitle;
         button.style.cssText = 'min-width: 44px; min-height: 44px;' + extra;
-        button.textContent = 'Hören';
+        button.textContent = texts.listen;
         if (caption) {
             const small = document.createElement('small');
             small.textContent = caption;

@@ -11,14 +11,17 @@ import { askedFor } from './settings.mjs';
 
 // The options of the control: the program's table, and the pace the program runs at when it is
 // not in the table (a number of steps), with the label the program gave it.
-export function paceOptions(table, running) {
-    const options = table.map((p) => ({ value: p.name, text: p.label }));
+// With `texts` (a language's table) the labels are that language's.
+export function paceOptions(table, running, texts) {
+    const label = (p) => (!texts ? p.label : texts.paces[p.name] ??
+                          (/^[0-9]+$/.test(p.name) ? `${p.name} ${texts.stepsPerSecond}` : p.label));
+    const options = table.map((p) => ({ value: p.name, text: label(p) }));
     if (running && !table.some((p) => p.name === running.name))
-        options.push({ value: running.name, text: running.label });
+        options.push({ value: running.name, text: label(running) });
     return options;
 }
 
-export function installPace({ document, window, tastmod, settings, tools, slot }) {
+export function installPace({ document, window, tastmod, settings, tools, slot, texts }) {
     const asked = askedFor(window.location.search, 'pace', settings.get('pace'));
     let table = [], running = null, askedNow = asked.text;
     tastmod.pace = asked.text;
@@ -26,10 +29,10 @@ export function installPace({ document, window, tastmod, settings, tools, slot }
 
     const select = document.createElement('select');
     select.id = 'pace';
-    select.title = 'Wie schnell die Kurven wachsen';
+    select.title = texts.paceTitle;
     select.disabled = true;
     const show = () => {
-        select.replaceChildren(...paceOptions(table, running).map((o) => {
+        select.replaceChildren(...paceOptions(table, running, texts).map((o) => {
             const option = document.createElement('option');
             option.value = o.value;
             option.textContent = o.text;
@@ -67,7 +70,7 @@ export function installPace({ document, window, tastmod, settings, tools, slot }
 
     const control = document.createElement('label');
     control.id = 'pace-control';
-    control.append('Tempo', select);
+    control.append(texts.pace, select);
     tools.insertBefore(control, slot);
     return select;
 }

@@ -5,6 +5,7 @@
 // the program's JavaScript starts from.
 import { makeInterface } from './interface.mjs';
 import { installKeyBar, makeKeyButtons } from './keys.mjs';
+import { installLanguageControl, showTexts, startLanguage } from './language.mjs';
 import { installScreen } from './layout.mjs';
 import { installListening } from './listening.mjs';
 import { installPace } from './pace.mjs';
@@ -19,8 +20,11 @@ export function startPage(window, startSize) {
     const tastmod = makeInterface();
     const module = { tastmod };
     const settings = openSettings(browserStorage(window));
+    const language = startLanguage({ window, settings }), texts = language.texts;
+    tastmod.lang = language.lang;
+    showTexts(document, texts);
     const keybar = document.getElementById('keybar');
-    makeKeyButtons(document, keybar);
+    makeKeyButtons(document, keybar, texts);
     // Tab goes from control to control, and Enter or Space on one presses it: those keys are the
     // page's, not the program's (whose keyboard listens on the window after this).
     window.addEventListener('keydown', (e) => {
@@ -29,21 +33,23 @@ export function startPage(window, startSize) {
             e.stopImmediatePropagation();
     }, true);
     const screen = installScreen({ document, window, module, tastmod, settings, startSize });
-    const arrangeBar = installKeyBar(document, keybar, () => wakeSoundAfterTap(tastmod));
+    const arrangeBar = installKeyBar(document, keybar, () => wakeSoundAfterTap(tastmod), texts);
     const tools = document.getElementById('tools');
-    installPace({ document, window, tastmod, settings, tools, slot: document.getElementById('sound-slot') });
+    const slot = document.getElementById('sound-slot');
+    installPace({ document, window, tastmod, settings, tools, slot, texts });
+    installLanguageControl({ document, window, settings, tools, slot, choice: language });
     installSaving({ document, window, tastmod, button: document.getElementById('save') });
     installScheme({ window, tastmod, settings });
-    installSound({ document, window, tastmod, settings, onFirstKey: screen.refit });
-    installListening({ document, window, tastmod });
+    installSound({ document, window, tastmod, settings, onFirstKey: screen.refit, texts });
+    installListening({ document, window, tastmod, texts });
     const words = installScreenWords({ document, tastmod, view: document.getElementById('screen'),
-                                       onState: (state) => arrangeBar(state.kind) });
+                                       onState: (state) => arrangeBar(state.kind), texts });
     // After the end one button starts the program again, in place of the key bar.
     const restart = document.getElementById('restart');
     restart.addEventListener('click', () => window.location.reload());
     tastmod.ended = () => {
         const hint = document.getElementById('keys');
-        hint.textContent = 'Tastmod ist beendet.';
+        hint.textContent = texts.ended;
         hint.classList.add('ended');
         document.body.classList.add('ended');
         restart.hidden = false;

@@ -3,18 +3,19 @@
 // sound begins with the first key, which goes with that key. The program plays the tones
 // (web_backend.cpp) and asks `tastmod.muted` before each. Further sound controls go into the
 // slot beside the pace control (soundSlot), in this module.
+import { pageTexts } from './page_texts.mjs';
 
 // What the mute button says and whether it is pressed: a toggle, named for what it does (the
 // sound off), pressed while the sound is off; the name stays, the state is the pressing.
-export function muteFace(muted) {
-    return { pressed: String(muted), label: 'Ton aus', text: 'Ton aus' };
+export function muteFace(muted, texts = pageTexts.de) {
+    return { pressed: String(muted), label: texts.mute, text: texts.mute };
 }
 
-export function installSound({ document, window, tastmod, settings, onFirstKey }) {
+export function installSound({ document, window, tastmod, settings, onFirstKey, texts }) {
     const mute = document.getElementById('mute');
     tastmod.muted = settings.get('muted') === true;
     const show = () => {
-        const face = muteFace(tastmod.muted);
+        const face = muteFace(tastmod.muted, texts);
         mute.setAttribute('aria-pressed', face.pressed);
         mute.setAttribute('aria-label', face.label);
         mute.textContent = face.text;

@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page's language: its texts (page_texts.mjs) put in place, and the language control beside
+// Tempo. The program draws its screens in the same language (tastmod.lang). A choice made in the
+// control is remembered and, when the address names a language, written into the address; the
+// page then starts again in that language, as a reload would.
+import { chooseLanguage, pageTexts } from './page_texts.mjs';
+
+// The language of this visit and its texts; an unknown one is ignored with one console warning,
+// and forgotten when it was remembered.
+export function startLanguage({ window, settings }) {
+    const choice = chooseLanguage(window.location.search, settings.get('lang'));
+    if (choice.warning) {
+        window.console.warn(choice.warning);
+        if (!choice.fromAddress)
+            settings.forget('lang');
+    }
+    return { ...choice, texts: pageTexts[choice.lang] };
+}
+
+// The page's own texts in the document, which is written in German.
+export function showTexts(document, texts) {
+    if (texts === pageTexts.de)
+        return;
+    const byId = (id) => document.getElementById(id);
+    document.documentElement.lang = texts.documentLang;
+    document.title = texts.title;
+    byId('screen').setAttribute('aria-label', texts.screenLabel);
+    byId('sound').textContent = texts.soundHint;
+    byId('turn').textContent = texts.turnHint;
+    byId('keys').textContent = texts.keysHint;
+    byId('bar-toggle').textContent = texts.barToggle;
+    byId('bar-toggle').setAttribute('aria-label', texts.barToggleLabel);
+    byId('restart').textContent = texts.restart;
+    byId('save').textContent = texts.save;
+    byId('keybar').setAttribute('aria-label', texts.keyBarLabel);
+}
+
+// The language control, before `slot` in `tools`.
+export function installLanguageControl({ document, window, settings, tools, slot, choice }) {
+    const select = document.createElement('select');
+    select.id = 'lang';
+    select.title = choice.texts.languageTitle;
+    for (const [name, texts] of Object.entries(pageTexts)) {
+        const option = document.createElement('option');
+        option.value = name;
+        option.lang = texts.documentLang;
+        option.textContent = texts.languageName;
+        select.append(option);
+    }
+    select.value = choice.lang;
+    select.addEventListener('change', () => {
+        settings.set('lang', select.value);
+        const address = new URL(window.location.href);
+        if (choice.fromAddress)
+            address.searchParams.set('lang', select.value);
+        window.location.replace(address.href);
+    });
+    const control = document.createElement('label');
+    control.id = 'lang-control';
+    control.append(choice.texts.language, select);
+    tools.insertBefore(control, slot);
+    return select;
+}
