@@ -273,8 +273,10 @@ int runFigureCommand(const std::vector<std::string>& args, TextOutput& out, Text
                 }
                 IndexedImage image = screenImage(screen, request->scale);
                 if (request->panel && page->demonstration)
-                    image = cropImage(image, request->panel->x * request->scale, request->panel->y * request->scale,
-                                      request->panel->width * request->scale, request->panel->height * request->scale);
+                    image = cropImage(image, request->panel->area.x * request->scale,
+                                      request->panel->area.y * request->scale,
+                                      request->panel->area.width * request->scale,
+                                      request->panel->area.height * request->scale);
                 image.pixelsPerMetre = pixelsPerMetre(*request);
                 if (!writePng(image, path, error)) {
                     err << "tastmod: " << error << '\n';

@@ -22,9 +22,9 @@ struct Bench {
     Bench()
     {
         platform.kitInit();
-        platform.kitDefineFont(31, kitFont31());
-        platform.kitDefineFont(32, kitFont32());
-        platform.kitDefineFont(35, kitFont35());
+        platform.kitDefineFont(KitFont::symbols, kitFont31());
+        platform.kitDefineFont(KitFont::small, kitFont32());
+        platform.kitDefineFont(KitFont::letters, kitFont35());
     }
 };
 
@@ -51,7 +51,7 @@ void BM_KitTextHundredCharacters(benchmark::State& state)
         text += "Die Tastmodulationen ASK - FSK - QPSK ";
     text.resize(100);
     for (auto _ : state)
-        b.platform.kitTextAt(5, 345, 8, static_cast<int>(state.range(0)), 1, text);
+        b.platform.kitTextAt(5, 345, 8, static_cast<KitFont>(state.range(0)), 1, text);
 }
 BENCHMARK(BM_KitTextHundredCharacters)->Arg(31)->Arg(32)->Arg(35)->Unit(benchmark::kMicrosecond);
 

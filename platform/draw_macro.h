@@ -9,6 +9,8 @@
 // "C=" with a colour role is not part of a string but a command of its own, colourFrom(role).
 // Under angle a a move (dx, dy) becomes (round(dx cos a + dy sin a), round(dy cos a - dx sin a)).
 // The pen keeps its position, colour and angle between calls; every primitive moves it to its last point.
+#include "platform/geometry.h"
+
 #include <string>
 #include <string_view>
 
@@ -25,10 +27,6 @@ constexpr PenColourFrom colourFrom(const int& role) { return {&role}; }
 
 class DrawMacro {
 public:
-    struct Point {
-        int x = 0, y = 0;
-    };
-
     // Draws `commands` on `screen`. Throws std::invalid_argument on a malformed string.
     void run(Screen& screen, std::string_view commands);
 

@@ -9,7 +9,7 @@
 
 namespace tastmod {
 
-const GlyphFont* Kit::font(int id) const
+const GlyphFont* Kit::font(KitFont id) const
 {
     auto it = fonts_.find(id);
     return it == fonts_.end() ? nullptr : it->second;
@@ -22,7 +22,7 @@ std::size_t Kit::InkHash::operator()(const InkKey& k) const
            (static_cast<std::size_t>(static_cast<unsigned>(k.spacing)) * 0xC2B2AE3D27D4EB4Full);
 }
 
-const Kit::Ink& Kit::ink(const GlyphFont& f, int fontId, int spacing, std::string_view text) const
+const Kit::Ink& Kit::ink(const GlyphFont& f, KitFont fontId, int spacing, std::string_view text) const
 {
     if (auto it = inks_.find(InkKey{fontId, spacing, text}); it != inks_.end())
         return it->second;
@@ -63,8 +63,9 @@ const Kit::Ink& Kit::ink(const GlyphFont& f, int fontId, int spacing, std::strin
     return inks_.emplace(StoredKey{fontId, spacing, std::string(text)}, std::move(ink)).first->second;
 }
 
-int Kit::text(Screen& screen, int y, int x, int colour, int fontId, int spacing, std::string_view text) const
+int Kit::text(Screen& screen, Point at, int colour, KitFont fontId, int spacing, std::string_view text) const
 {
+    auto [x, y] = at;
     const GlyphFont* f = font(fontId);
     if (text.empty() || !f)
         return x;
@@ -97,7 +98,7 @@ int Kit::text(Screen& screen, int y, int x, int colour, int fontId, int spacing,
     return x;
 }
 
-int Kit::width(int fontId, int spacing, std::string_view text) const
+int Kit::width(KitFont fontId, int spacing, std::string_view text) const
 {
     const GlyphFont* f = font(fontId);
     if (!f)

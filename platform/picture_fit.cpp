@@ -8,7 +8,7 @@
 
 namespace tastmod {
 
-PictureRect fourToThreeFit(int roomWidth, int roomHeight)
+Rect fourToThreeFit(int roomWidth, int roomHeight)
 {
     const std::int64_t w = std::max(roomWidth, 0), h = std::max(roomHeight, 0);
     std::int64_t width = 0, height = 0;
@@ -23,14 +23,14 @@ PictureRect fourToThreeFit(int roomWidth, int roomHeight)
             static_cast<int>(std::max<std::int64_t>(width, 1)), static_cast<int>(std::max<std::int64_t>(height, 1))};
 }
 
-int sharpFactor(const PictureRect& picture)
+int sharpFactor(const Rect& picture)
 {
     const int across = (picture.width + Screen::width - 1) / Screen::width;
     const int down = (picture.height + Screen::height - 1) / Screen::height;
     return std::max({1, across, down});
 }
 
-bool wholeFactor(const PictureRect& picture)
+bool wholeFactor(const Rect& picture)
 {
     const int factor = sharpFactor(picture);
     return picture.width == Screen::width * factor && picture.height == Screen::height * factor;

@@ -6,18 +6,15 @@
 // enlarged sharply by first taking each screen pixel to a block of k x k, k the whole factor at or
 // just above the picture's size, and drawing that with linear filtering to the exact size. At a
 // whole factor nearest neighbour alone is exact.
+#include "platform/geometry.h"
+
 namespace tastmod {
 
-struct PictureRect {
-    int x = 0, y = 0, width = 0, height = 0;
-    friend bool operator==(const PictureRect&, const PictureRect&) = default;
-};
-
 // The largest 4:3 rectangle in a room of this size, centred (at least 1 x 1).
-PictureRect fourToThreeFit(int roomWidth, int roomHeight);
+Rect fourToThreeFit(int roomWidth, int roomHeight);
 // The whole factor at or just above the picture's size (at least 1).
-int sharpFactor(const PictureRect& picture);
+int sharpFactor(const Rect& picture);
 // Whether the picture is the screen times a whole factor.
-bool wholeFactor(const PictureRect& picture);
+bool wholeFactor(const Rect& picture);
 
 } // namespace tastmod

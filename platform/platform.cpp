@@ -223,15 +223,15 @@ void Platform::kitInit()
     kit_.init();
 }
 
-void Platform::kitDefineFont(int id, const GlyphFont& font)
+void Platform::kitDefineFont(KitFont id, const GlyphFont& font)
 {
     kit_.defineFont(id, font);
 }
 
-void Platform::kitTextAt(double x, double y, int colour, int fontId, int spacing, std::string_view text)
+void Platform::kitTextAt(double x, double y, int colour, KitFont fontId, int spacing, std::string_view text)
 {
     step();
-    kit_.text(screen_, roundHalfEven(y), roundHalfEven(x), colour, fontId, spacing, text);
+    kit_.text(screen_, {roundHalfEven(x), roundHalfEven(y)}, colour, fontId, spacing, text);
     drawn();
 }
 

@@ -117,10 +117,9 @@ public:
 
     // --- Kit text ---------------------------------------------------------------------------
     void kitInit();
-    void kitDefineFont(int id, const GlyphFont& font);
-    // The kit's text with the top left corner of its first glyph at (x, y), the order every other
-    // primitive takes; only the kit itself takes y first.
-    void kitTextAt(double x, double y, int colour, int fontId, int spacing, std::string_view text);
+    void kitDefineFont(KitFont id, const GlyphFont& font);
+    // The kit's text with the top left corner of its first glyph at (x, y).
+    void kitTextAt(double x, double y, int colour, KitFont fontId, int spacing, std::string_view text);
 
     // --- Keyboard ---------------------------------------------------------------------------
     // Empty when no key is waiting; a character; or NUL + scan code for an extended key.

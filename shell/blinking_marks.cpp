@@ -10,12 +10,12 @@ std::string Shell::blinkQuestionMarks(int x, int y, int colFirst, int colSecond)
 {
     // The key is read before the blink and acted on after it, as in every wait of the program.
     std::string key = sys.readKey();
-    sys.kitTextAt(x, y, colFirst, 31, 0, "?");
+    sys.kitTextAt(x, y, colFirst, KitFont::symbols, 0, "?");
     sys.waitSeconds(0.2);
-    sys.kitTextAt(x, y, s.colour(colBackground), 31, 0, "?");
-    sys.kitTextAt(x, y, colSecond, 31, 0, "¿"_cp);
+    sys.kitTextAt(x, y, s.colour(colBackground), KitFont::symbols, 0, "?");
+    sys.kitTextAt(x, y, colSecond, KitFont::symbols, 0, "¿"_cp);
     sys.waitSeconds(0.2);
-    sys.kitTextAt(x, y, s.colour(colBackground), 31, 0, "¿"_cp);
+    sys.kitTextAt(x, y, s.colour(colBackground), KitFont::symbols, 0, "¿"_cp);
     return key;
 }
 

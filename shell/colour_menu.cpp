@@ -14,20 +14,20 @@ using enum ColourRole;
 namespace {
 
 constexpr std::array<KitLine, 13> colourMenuLines{{
-    {30, 360, colForeground, 31, 1, TextKey::coloursFull},
-    {30, 375, colForeground, 31, 1, TextKey::coloursPrintBlackOnWhite},
-    {30, 390, colForeground, 31, 1, TextKey::coloursPrintWhiteOnBlack},
-    {30, 405, colForeground, 31, 1, TextKey::coloursBlackBackground},
-    {30, 420, colForeground, 31, 1, TextKey::coloursWhiteBackground},
+    {30, 360, colForeground, KitFont::symbols, 1, TextKey::coloursFull},
+    {30, 375, colForeground, KitFont::symbols, 1, TextKey::coloursPrintBlackOnWhite},
+    {30, 390, colForeground, KitFont::symbols, 1, TextKey::coloursPrintWhiteOnBlack},
+    {30, 405, colForeground, KitFont::symbols, 1, TextKey::coloursBlackBackground},
+    {30, 420, colForeground, KitFont::symbols, 1, TextKey::coloursWhiteBackground},
     // The key column; arrowhead, "─" and "┘" make the Enter key symbol.
-    {470, 360, colForeground, 31, 1, "=  RETURN = "},
-    {558, 363, colForeground, 31, 1, "\x07"},
-    {562, 360, colForeground, 31, 1, "─"_cp},
-    {568, 359, colForeground, 31, 1, "┘"_cp},
-    {470, 375, colForeground, 31, 1, "=  s "},
-    {470, 390, colForeground, 31, 1, "=  w "},
-    {470, 405, colForeground, 31, 1, "=  f "},
-    {470, 420, colForeground, 31, 1, "=  c "},
+    {470, 360, colForeground, KitFont::symbols, 1, "=  RETURN = "},
+    {558, 363, colForeground, KitFont::symbols, 1, "\x07"},
+    {562, 360, colForeground, KitFont::symbols, 1, "─"_cp},
+    {568, 359, colForeground, KitFont::symbols, 1, "┘"_cp},
+    {470, 375, colForeground, KitFont::symbols, 1, "=  s "},
+    {470, 390, colForeground, KitFont::symbols, 1, "=  w "},
+    {470, 405, colForeground, KitFont::symbols, 1, "=  f "},
+    {470, 420, colForeground, KitFont::symbols, 1, "=  c "},
 }};
 
 } // namespace

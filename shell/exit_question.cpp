@@ -14,10 +14,10 @@ namespace {
 
 // The question, with the Enter key symbol (arrowhead, "─", "┘") in the gap after "oder".
 constexpr std::array<KitLine, 4> question{{
-    {50, 440, colSignalB, 31, 1, TextKey::exitQuestion},
-    {425, 443, colSignalB, 31, 1, "\x07"},
-    {429, 440, colSignalB, 31, 1, "─"_cp},
-    {435, 439, colSignalB, 31, 1, "┘"_cp},
+    {50, 440, colSignalB, KitFont::symbols, 1, TextKey::exitQuestion},
+    {425, 443, colSignalB, KitFont::symbols, 1, "\x07"},
+    {429, 440, colSignalB, KitFont::symbols, 1, "─"_cp},
+    {435, 439, colSignalB, KitFont::symbols, 1, "┘"_cp},
 }};
 
 } // namespace

@@ -13,10 +13,10 @@ using enum ColourRole;
 namespace {
 
 constexpr std::array<KitLine, 4> generalNotes{{
-    {5, 345, colForeground, 35, 1, TextKey::generalNotes1},
-    {5, 356, colForeground, 35, 1, TextKey::generalNotes2},
-    {5, 367, colForeground, 35, 1, TextKey::generalNotes3},
-    {5, 378, colForeground, 35, 1, TextKey::generalNotes4},
+    {5, 345, colForeground, KitFont::letters, 1, TextKey::generalNotes1},
+    {5, 356, colForeground, KitFont::letters, 1, TextKey::generalNotes2},
+    {5, 367, colForeground, KitFont::letters, 1, TextKey::generalNotes3},
+    {5, 378, colForeground, KitFont::letters, 1, TextKey::generalNotes4},
 }};
 
 } // namespace
@@ -30,7 +30,8 @@ void Shell::showGeneralNotes()
 
 void Shell::closeNotesScreen()
 {
-    sys.kitTextAt(5, layout::bottomBarTextY, s.colour(colHighlight), 31, 0, s.text(TextKey::notesClosingLine));
+    sys.kitTextAt(5, layout::bottomBarTextY, s.colour(colHighlight), KitFont::symbols, 0,
+                  s.text(TextKey::notesClosingLine));
     // The notes come over the menu or a page, which is shown again after them.
     const ScreenState under = sys.screenState();
     sys.tellScreenState({ScreenState::Kind::Notes, {}, 0, 0, {}, {}});

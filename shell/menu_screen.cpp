@@ -31,7 +31,7 @@ constexpr std::array<GridLine, 4> choiceLines{{
 }};
 
 constexpr KitLine title{
-    45, 2, colForeground, 31, 1,
+    45, 2, colForeground, KitFont::symbols, 1,
     TextKey::menuTitle};
 
 } // namespace
@@ -45,7 +45,8 @@ void Shell::drawScreenFrame()
 
 void Shell::drawProductLine()
 {
-    sys.kitTextAt(222, layout::bottomBarTextY, colProductLine, 31, 1, "ein »Kavelin\x0d" "« -Programm"_cp);
+    sys.kitTextAt(222, layout::bottomBarTextY, colProductLine, KitFont::symbols, 1,
+                  "ein »Kavelin\x0d" "« -Programm"_cp);
 }
 
 void Shell::drawMenuScreen()

@@ -9,15 +9,14 @@ namespace tastmod {
 void Shell::startUp()
 {
     fillNoteTable();
-    s.pi = 3.1415927f;
     s.scheme = startScheme.roles;
     // Unless the scheme is chosen at the start (tastmod --scheme, or the one kept from last time).
     if (const SchemeEntry* chosen = schemeNamed(sys.backend().startScheme()))
         s.scheme = chosen->roles;
     sys.kitInit();
-    sys.kitDefineFont(31, kitFont31());
-    sys.kitDefineFont(32, kitFont32());
-    sys.kitDefineFont(35, kitFont35());
+    sys.kitDefineFont(KitFont::symbols, kitFont31());
+    sys.kitDefineFont(KitFont::small, kitFont32());
+    sys.kitDefineFont(KitFont::letters, kitFont35());
     // F12 is armed for the whole run; its handler comes with the first page's key loop.
     sys.keyTrapOn(KeyTrap::F12);
     sys.setScreenMode();

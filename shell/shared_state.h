@@ -27,9 +27,7 @@ struct BitRowCursor {
     float lowY = 0;
     float labelX = 0;
     float labelY = 0;
-    int colBitZero = 0;
-    int colBitOne = 0;
-    int colPrompt = 0;
+    int colRow = 0;   // the row's colour: its 0 and 1 bits and its blinking prompt mark alike
 };
 
 // The oscillogram drawing state that the curves of several pages read; each page keeps its own
@@ -60,7 +58,7 @@ struct KitLine {
     int x = 0;
     int y = 0;
     ColourRole colour = ColourRole::colForeground;
-    int font = 32;
+    KitFont font = KitFont::small;
     int spacing = 1;
     Text text = std::string_view{};
 };
@@ -77,7 +75,8 @@ struct SharedState : BitRowCursor, OscillogramState {
     const Language& language;   // chosen for the run
     const TextTable& texts;     // the language's texts, as code page 437 bytes
     ColourScheme scheme;   // the colour roles, set by the colour menu
-    float pi = 0;
+    // pi in single precision: every carrier is computed with exactly this value.
+    static constexpr float pi = 3.1415927f;
     PcmSignal pcmA{};
     PcmSignal pcmB{};
     PcmSignal pcmC{};      // the ASK page's third signal, made by the framework's row C

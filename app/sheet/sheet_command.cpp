@@ -194,8 +194,8 @@ bool figureImage(const SheetRequest& request, const FigurePage& page, const Figu
     Screen screen;
     if (!makeFigureScreen(shot, screen, error))
         return false;
-    image = request.panel ? screenPart(screen, request.panel->x, request.panel->y, request.panel->width,
-                                       request.panel->height)
+    image = request.panel ? screenPart(screen, request.panel->area.x, request.panel->area.y,
+                                       request.panel->area.width, request.panel->area.height)
                           : screenImage(screen);
     return true;
 }

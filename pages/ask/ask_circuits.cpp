@@ -28,37 +28,37 @@ constexpr std::string_view modulatorFigure =
 
 // The two "≈" signs, 3 pixels apart, are the carrier generator in the lower half of each box.
 constexpr std::array<KitLine, 8> ookTexts{{
-    {180, 72, colDiagram, 32, 1, "≈"_cp},
-    {180, 75, colDiagram, 32, 1, "≈"_cp},
-    {200, 40, colSignalA, 32, 1, "0%"},
-    {200, 52, colSignalA, 32, 1, "100%"},
-    {20, 40, colSignalA, 32, 1, TextKey::pcmSignalA},
-    {285, 40, colSignalA, 32, 1, TextKey::askOokName},
-    {255, 52, colSignalA, 32, 1, TextKey::askOokNote1},
-    {255, 62, colSignalA, 32, 1, TextKey::askOokNote2},
+    {180, 72, colDiagram, KitFont::small, 1, "≈"_cp},
+    {180, 75, colDiagram, KitFont::small, 1, "≈"_cp},
+    {200, 40, colSignalA, KitFont::small, 1, "0%"},
+    {200, 52, colSignalA, KitFont::small, 1, "100%"},
+    {20, 40, colSignalA, KitFont::small, 1, TextKey::pcmSignalA},
+    {285, 40, colSignalA, KitFont::small, 1, TextKey::askOokName},
+    {255, 52, colSignalA, KitFont::small, 1, TextKey::askOokNote1},
+    {255, 62, colSignalA, KitFont::small, 1, TextKey::askOokNote2},
 }};
 
 constexpr std::array<KitLine, 8> binaryAskTexts{{
-    {180, 126, colDiagram, 32, 1, "≈"_cp},
-    {180, 129, colDiagram, 32, 1, "≈"_cp},
-    {200, 97, colSignalB, 32, 1, "0°"_cp},
-    {200, 109, colSignalB, 32, 1, "180°"_cp},
-    {20, 97, colSignalB, 32, 1, TextKey::pcmSignalB},
-    {285, 97, colSignalB, 32, 1, TextKey::askBinaryName},
-    {255, 109, colSignalB, 32, 1, TextKey::askBinaryNote1},
-    {255, 119, colSignalB, 32, 1, TextKey::askBinaryNote2},
+    {180, 126, colDiagram, KitFont::small, 1, "≈"_cp},
+    {180, 129, colDiagram, KitFont::small, 1, "≈"_cp},
+    {200, 97, colSignalB, KitFont::small, 1, "0°"_cp},
+    {200, 109, colSignalB, KitFont::small, 1, "180°"_cp},
+    {20, 97, colSignalB, KitFont::small, 1, TextKey::pcmSignalB},
+    {285, 97, colSignalB, KitFont::small, 1, TextKey::askBinaryName},
+    {255, 109, colSignalB, KitFont::small, 1, TextKey::askBinaryNote1},
+    {255, 119, colSignalB, KitFont::small, 1, TextKey::askBinaryNote2},
 }};
 
 constexpr std::array<KitLine, 9> dcf77Texts{{
-    {180, 183, colDiagram, 32, 1, "≈"_cp},
-    {180, 186, colDiagram, 32, 1, "≈"_cp},
-    {200, 154, colSignalC, 32, 1, "100%"},
-    {200, 166, colSignalC, 32, 1, " 25%"},
-    {20, 154, colSignalC, 32, 1, TextKey::askPcmC},
-    {30, 166, colSignalC, 32, 1, TextKey::askPulseTrain},
-    {275, 154, colSignalC, 32, 1, TextKey::askDcfName},
-    {255, 166, colSignalC, 32, 1, TextKey::askDcfNote1},
-    {255, 176, colSignalC, 32, 1, TextKey::askDcfNote2},
+    {180, 183, colDiagram, KitFont::small, 1, "≈"_cp},
+    {180, 186, colDiagram, KitFont::small, 1, "≈"_cp},
+    {200, 154, colSignalC, KitFont::small, 1, "100%"},
+    {200, 166, colSignalC, KitFont::small, 1, " 25%"},
+    {20, 154, colSignalC, KitFont::small, 1, TextKey::askPcmC},
+    {30, 166, colSignalC, KitFont::small, 1, TextKey::askPulseTrain},
+    {275, 154, colSignalC, KitFont::small, 1, TextKey::askDcfName},
+    {255, 166, colSignalC, KitFont::small, 1, TextKey::askDcfNote1},
+    {255, 176, colSignalC, KitFont::small, 1, TextKey::askDcfNote2},
 }};
 
 } // namespace

@@ -25,7 +25,7 @@ constinit const PageRecord askRecord{
     .menuChoice = 1,
     .name = "ask",
     .menuLines = askMenuLines,
-    .title = {110, 2, colForeground, 31, 1,
+    .title = {110, 2, colForeground, KitFont::symbols, 1,
               TextKey::askTitle},
     .sheetTitle = TextKey::sheetTitleAsk,
     .sheetRule = TextKey::sheetRuleAsk,

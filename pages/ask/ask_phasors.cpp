@@ -18,22 +18,22 @@ constexpr std::string_view arrowLeft = "TA180R70TA165NL7TA195NL7";
 constexpr std::string_view shortArrowRight = "TA0R15TA15NL7TA345NL7";
 
 constexpr std::array<KitLine, 16> phasorLabels{{
-    {541, 39, colSignalA, 32, 1, "A=0"},
-    {541, 53, colSignalA, 32, 1, " 0%"},
-    {612, 39, colSignalA, 32, 1, "A=1"},
-    {612, 53, colSignalA, 32, 1, "100%"},
-    {613, 96, colSignalB, 32, 1, "B=0"},
-    {613, 110, colSignalB, 32, 1, " 0°"_cp},
-    {467, 96, colSignalB, 32, 1, "B=1"},
-    {467, 110, colSignalB, 32, 1, "180°"_cp},
-    {613, 151, colSignalC, 32, 1, "100%"},
-    {620, 166, colSignalC, 32, 1, "0°"_cp},
-    {530, 141, colSignalC, 32, 1, "C=0"},
-    {530, 151, colSignalC, 32, 1, TextKey::askPhasorShortPulse},
-    {530, 168, colSignalC, 32, 1, "C=1"},
-    {530, 178, colSignalC, 32, 1, TextKey::askPhasorLongPulse},
-    {595, 130, colSignalC, 32, 1, TextKey::askRestState1},
-    {590, 140, colSignalC, 32, 1, TextKey::askRestState2},
+    {541, 39, colSignalA, KitFont::small, 1, "A=0"},
+    {541, 53, colSignalA, KitFont::small, 1, " 0%"},
+    {612, 39, colSignalA, KitFont::small, 1, "A=1"},
+    {612, 53, colSignalA, KitFont::small, 1, "100%"},
+    {613, 96, colSignalB, KitFont::small, 1, "B=0"},
+    {613, 110, colSignalB, KitFont::small, 1, " 0°"_cp},
+    {467, 96, colSignalB, KitFont::small, 1, "B=1"},
+    {467, 110, colSignalB, KitFont::small, 1, "180°"_cp},
+    {613, 151, colSignalC, KitFont::small, 1, "100%"},
+    {620, 166, colSignalC, KitFont::small, 1, "0°"_cp},
+    {530, 141, colSignalC, KitFont::small, 1, "C=0"},
+    {530, 151, colSignalC, KitFont::small, 1, TextKey::askPhasorShortPulse},
+    {530, 168, colSignalC, KitFont::small, 1, "C=1"},
+    {530, 178, colSignalC, KitFont::small, 1, TextKey::askPhasorLongPulse},
+    {595, 130, colSignalC, KitFont::small, 1, TextKey::askRestState1},
+    {590, 140, colSignalC, KitFont::small, 1, TextKey::askRestState2},
 }};
 
 } // namespace

@@ -13,29 +13,29 @@ using enum ColourRole;
 namespace {
 
 constexpr std::array<KitLine, 2> captionC{{
-    {460, 388, colDcfPulse, 32, 1, TextKey::askCaptionC1},
-    {466, 398, colDcfPulse, 32, 1, TextKey::askCaptionC2},
+    {460, 388, colDcfPulse, KitFont::small, 1, TextKey::askCaptionC1},
+    {466, 398, colDcfPulse, KitFont::small, 1, TextKey::askCaptionC2},
 }};
 
 constexpr std::array<KitLine, 4> ookExplanation{{
-    {466, 260, colSignalA, 32, 1, TextKey::askOok1},
-    {460, 270, colSignalA, 32, 1, TextKey::askOok2},
-    {466, 280, colSignalA, 32, 1, TextKey::askOok3},
-    {466, 290, colSignalA, 32, 1, TextKey::askOok4},
+    {466, 260, colSignalA, KitFont::small, 1, TextKey::askOok1},
+    {460, 270, colSignalA, KitFont::small, 1, TextKey::askOok2},
+    {466, 280, colSignalA, KitFont::small, 1, TextKey::askOok3},
+    {466, 290, colSignalA, KitFont::small, 1, TextKey::askOok4},
 }};
 
 constexpr std::array<KitLine, 4> binaryAskExplanation{{
-    {466, 335, colSignalB, 32, 1, TextKey::askBinary1},
-    {460, 345, colSignalB, 32, 1, TextKey::askBinary2},
-    {466, 355, colSignalB, 32, 1, TextKey::askBinary3},
-    {466, 365, colSignalB, 32, 1, TextKey::askBinary4},
+    {466, 335, colSignalB, KitFont::small, 1, TextKey::askBinary1},
+    {460, 345, colSignalB, KitFont::small, 1, TextKey::askBinary2},
+    {466, 355, colSignalB, KitFont::small, 1, TextKey::askBinary3},
+    {466, 365, colSignalB, KitFont::small, 1, TextKey::askBinary4},
 }};
 
 constexpr std::array<KitLine, 4> dcf77Explanation{{
-    {460, 415, colSignalC, 32, 1, TextKey::askDcf1},
-    {466, 425, colSignalC, 32, 1, TextKey::askDcf2},
-    {466, 435, colSignalC, 32, 1, TextKey::askDcf3},
-    {466, 445, colSignalC, 32, 1, TextKey::askDcf4},
+    {460, 415, colSignalC, KitFont::small, 1, TextKey::askDcf1},
+    {466, 425, colSignalC, KitFont::small, 1, TextKey::askDcf2},
+    {466, 435, colSignalC, KitFont::small, 1, TextKey::askDcf3},
+    {466, 445, colSignalC, KitFont::small, 1, TextKey::askDcf4},
 }};
 
 } // namespace

@@ -81,9 +81,9 @@ void AskPage::drawSecondMarks(TextKey length)
 {
     sys.drawLine(slotStartX, 431, slotStartX, 461, s.colour(colDiagram));
     sys.drawLine(slotEndX, 431, slotEndX, 461, s.colour(colDiagram));
-    sys.kitTextAt(slotStartX + 15, 453, s.colour(colDiagram), 32, 1, "T=1s");
+    sys.kitTextAt(slotStartX + 15, 453, s.colour(colDiagram), KitFont::small, 1, "T=1s");
     sys.drawLine(reductionEndX, 431, reductionEndX, 441, s.colour(colDiagram));
-    sys.kitTextAt(slotStartX + 2, 443, s.colour(colDiagram), 32, 1, s.text(length));
+    sys.kitTextAt(slotStartX + 2, 443, s.colour(colDiagram), KitFont::small, 1, s.text(length));
 }
 
 void AskPage::markShortPulse() { drawSecondMarks(TextKey::askShortPulse); }

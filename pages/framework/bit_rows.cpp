@@ -18,9 +18,7 @@ void placeCursor(BitRowCursor& cursor, const RowPlace& row, int colour)
     cursor.lowY = row.lowY;
     cursor.labelX = firstCellX + labelOffsetX;
     cursor.labelY = row.labelY;
-    cursor.colBitZero = colour;
-    cursor.colBitOne = colour;
-    cursor.colPrompt = colour;
+    cursor.colRow = colour;
 }
 
 // Base lines of every page: the 0-lines of rows A and B and the zero lines of their curves.
@@ -36,7 +34,7 @@ void PageFramework::setRowC() { placeCursor(s, rowC, s.colour(colDcfPulse)); }
 // 0-line in the colour of the base lines, and the student writes the bit in.
 void PageFramework::drawEmptyCell()
 {
-    sys.kitTextAt(s.labelX, s.labelY, s.colour(colBackground), 35, 1, "?");
+    sys.kitTextAt(s.labelX, s.labelY, s.colour(colBackground), KitFont::letters, 1, "?");
     sys.drawLine(s.cellX, s.highY, s.cellX, s.lowY, s.colour(colDiagram));
     sys.drawLine(s.cellX + cellWidth, s.highY, s.cellX + cellWidth, s.lowY, s.colour(colDiagram));
     s.cellX += cellWidth;
@@ -50,10 +48,10 @@ void PageFramework::drawPcmBit0()
     if (!s.pictureParts.bits)
         return drawEmptyCell();
     // A "?" left by the entry prompt goes first, then the digit.
-    sys.kitTextAt(s.labelX, s.labelY, s.colour(colBackground), 35, 1, "?");
-    sys.kitTextAt(s.labelX, s.labelY, s.colBitZero, 35, 1, bitText);
+    sys.kitTextAt(s.labelX, s.labelY, s.colour(colBackground), KitFont::letters, 1, "?");
+    sys.kitTextAt(s.labelX, s.labelY, s.colRow, KitFont::letters, 1, bitText);
     // The 0-line, cellX to cellX + 54, as one row fill: the cells lie on whole pixels.
-    sys.fillBox(s.cellX, s.lowY, s.cellX + cellWidth, s.lowY, s.colBitZero);
+    sys.fillBox(s.cellX, s.lowY, s.cellX + cellWidth, s.lowY, s.colRow);
     s.cellX += cellWidth;
     s.labelX += cellWidth;
 }
@@ -63,10 +61,10 @@ void PageFramework::drawPcmBit1()
     sys.pacedStep();
     if (!s.pictureParts.bits)
         return drawEmptyCell();
-    sys.kitTextAt(s.labelX, s.labelY, s.colour(colBackground), 35, 1, "?");
-    sys.kitTextAt(s.labelX, s.labelY, s.colBitOne, 35, 1, bitText);
+    sys.kitTextAt(s.labelX, s.labelY, s.colour(colBackground), KitFont::letters, 1, "?");
+    sys.kitTextAt(s.labelX, s.labelY, s.colRow, KitFont::letters, 1, bitText);
     // The block of 55 x 21 pixels, highY to lowY, both border columns included.
-    sys.fillBox(s.cellX, s.highY, s.cellX + cellWidth, s.lowY, s.colBitOne);
+    sys.fillBox(s.cellX, s.highY, s.cellX + cellWidth, s.lowY, s.colRow);
     s.cellX += cellWidth;
     s.labelX += cellWidth;
 }

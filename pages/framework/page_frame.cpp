@@ -17,14 +17,14 @@ using enum ColourRole;
 
 namespace {
 
-constexpr KitLine circuitsLabel{5, 18, colForeground, 35, 1, TextKey::labelCircuits};
-constexpr KitLine phasorsLabel{462, 18, colForeground, 35, 1, TextKey::labelPhasors};
-constexpr KitLine oscillogramsLabel{5, 207, colForeground, 35, 1, TextKey::labelOscillograms};
-constexpr KitLine explanationsLabel{462, 207, colForeground, 35, 1, TextKey::labelExplanations};
+constexpr KitLine circuitsLabel{5, 18, colForeground, KitFont::letters, 1, TextKey::labelCircuits};
+constexpr KitLine phasorsLabel{462, 18, colForeground, KitFont::letters, 1, TextKey::labelPhasors};
+constexpr KitLine oscillogramsLabel{5, 207, colForeground, KitFont::letters, 1, TextKey::labelOscillograms};
+constexpr KitLine explanationsLabel{462, 207, colForeground, KitFont::letters, 1, TextKey::labelExplanations};
 
 constexpr std::array<KitLine, 2> keyHints{{
-    {5, layout::bottomBarTextY, colBarText, 31, 1, TextKey::hintNewSignals},
-    {200, layout::bottomBarTextY, colBarText, 31, 1, TextKey::hintPrint},
+    {5, layout::bottomBarTextY, colBarText, KitFont::symbols, 1, TextKey::hintNewSignals},
+    {200, layout::bottomBarTextY, colBarText, KitFont::symbols, 1, TextKey::hintPrint},
 }};
 
 // The cursor-up key symbol: the arrow inside the key-cap outline.
@@ -77,11 +77,11 @@ void PageFramework::pageKeyLoop()
         if (sys.keyWaiting())
             return;
         sys.waitSeconds(0.5);
-        sys.kitTextAt(158, layout::bottomBarTextY + 2, s.colour(colBarText), 31, 1, upArrow);
-        sys.kitTextAt(156, layout::bottomBarTextY, s.colour(colBarText), 31, 1, keyCap);
+        sys.kitTextAt(158, layout::bottomBarTextY + 2, s.colour(colBarText), KitFont::symbols, 1, upArrow);
+        sys.kitTextAt(156, layout::bottomBarTextY, s.colour(colBarText), KitFont::symbols, 1, keyCap);
         sys.waitSeconds(0.5);
-        sys.kitTextAt(158, layout::bottomBarTextY + 2, s.colour(colBackground), 31, 1, upArrow);
-        sys.kitTextAt(156, layout::bottomBarTextY, s.colour(colBackground), 31, 1, keyCap);
+        sys.kitTextAt(158, layout::bottomBarTextY + 2, s.colour(colBackground), KitFont::symbols, 1, upArrow);
+        sys.kitTextAt(156, layout::bottomBarTextY, s.colour(colBackground), KitFont::symbols, 1, keyCap);
         // A press that came before the first page's handlers were installed runs now.
         sys.setKeyTrapHandler(KeyTrap::NewSignals, [this] { onNewSignalsKey(); });
         sys.setKeyTrapHandler(KeyTrap::F12, [this] { shell_.onPrintKey(); });

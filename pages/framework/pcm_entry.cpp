@@ -15,8 +15,8 @@ namespace {
 
 // The four blanks before the full stop leave room for the blinking channel letter at x 360.
 constexpr std::array<KitLine, 2> promptLines{{
-    {5, layout::bottomBarTextY, colBarText, 31, 1, TextKey::entryPrompt},
-    {490, layout::bottomBarTextY, colBarText, 31, 1, TextKey::entryMenuKey},
+    {5, layout::bottomBarTextY, colBarText, KitFont::symbols, 1, TextKey::entryPrompt},
+    {490, layout::bottomBarTextY, colBarText, KitFont::symbols, 1, TextKey::entryMenuKey},
 }};
 
 constexpr float channelLetterX = 360;
@@ -59,11 +59,11 @@ void PageFramework::readBitKey()
     for (;;) {
         bitText = sys.readKey();
         sys.waitSeconds(0.12);
-        sys.kitTextAt(s.labelX, s.labelY, s.colPrompt, 35, 1, "?");
-        sys.kitTextAt(channelLetterX, channelLetterY, s.colPrompt, 31, 1, channelLetter);
+        sys.kitTextAt(s.labelX, s.labelY, s.colRow, KitFont::letters, 1, "?");
+        sys.kitTextAt(channelLetterX, channelLetterY, s.colRow, KitFont::symbols, 1, channelLetter);
         sys.waitSeconds(0.12);
-        sys.kitTextAt(s.labelX, s.labelY, s.colour(colBackground), 35, 1, "?");
-        sys.kitTextAt(channelLetterX, channelLetterY, s.colour(colBackground), 31, 1, channelLetter);
+        sys.kitTextAt(s.labelX, s.labelY, s.colour(colBackground), KitFont::letters, 1, "?");
+        sys.kitTextAt(channelLetterX, channelLetterY, s.colour(colBackground), KitFont::symbols, 1, channelLetter);
         if (bitText.empty())
             continue;
         if (bitText == "\x0d")

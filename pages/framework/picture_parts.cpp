@@ -9,8 +9,8 @@ using enum ColourRole;
 
 namespace {
 
-constexpr KitLine captionA{460, 236, colSignalA, 32, 1, TextKey::captionPcmA};
-constexpr KitLine captionB{460, 310, colSignalB, 32, 1, TextKey::captionPcmB};
+constexpr KitLine captionA{460, 236, colSignalA, KitFont::small, 1, TextKey::captionPcmA};
+constexpr KitLine captionB{460, 310, colSignalB, KitFont::small, 1, TextKey::captionPcmB};
 
 } // namespace
 

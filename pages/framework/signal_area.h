@@ -33,7 +33,7 @@ inline constexpr float curveZeroQpsk = 392;
 inline constexpr float curveZeroDcf77 = 427;
 
 // A renewal wipes this box: bit rows and curves go, the captions right of x 450 stay.
-inline constexpr layout::Box wipeBox{1, 218, 450, 440};
+inline constexpr Rect wipeBox = Rect::corners(1, 218, 450, 440);
 
 // The carrier of a cell is set every 0.1 pixel from t = 0 while t <= 54, t accumulating in single
 // precision: 541 points, the last at t = 53.9997.

@@ -37,21 +37,21 @@ constexpr std::uint16_t dotted = 0xAAAA;
 constexpr std::array<DottedLine, 2> pathBounds{{{195, 30, 195, 154}, {260, 20, 260, 154}}};
 
 constexpr std::array<KitLine, 15> circuitTexts{{
-    {25, 37, colSignalA, 32, 1, TextKey::pcmSignalA},
-    {5, 52, colSignalA, 32, 1, TextKey::fskForwardChannel},
-    {119, 44, colDiagram, 32, 1, "VCO"},
-    {150, 37, colSignalA, 32, 1, "1300Hz"},
-    {150, 52, colSignalA, 32, 1, "2100Hz"},
-    {77, 90, colForeground, 32, 1, TextKey::fskStation1},
-    {310, 90, colForeground, 32, 1, TextKey::fskStation2},
-    {212, 80, colForeground, 32, 1, TextKey::fskLine1},
-    {200, 90, colForeground, 32, 1, TextKey::fskLine2},
-    {212, 100, colForeground, 32, 1, TextKey::fskLine3},
-    {360, 127, colSignalB, 32, 1, TextKey::pcmSignalB},
-    {340, 142, colSignalB, 32, 1, TextKey::fskBackChannel},
-    {317, 134, colDiagram, 32, 1, "VCO"},
-    {272, 127, colSignalB, 32, 1, "390Hz"},
-    {272, 142, colSignalB, 32, 1, "450Hz"},
+    {25, 37, colSignalA, KitFont::small, 1, TextKey::pcmSignalA},
+    {5, 52, colSignalA, KitFont::small, 1, TextKey::fskForwardChannel},
+    {119, 44, colDiagram, KitFont::small, 1, "VCO"},
+    {150, 37, colSignalA, KitFont::small, 1, "1300Hz"},
+    {150, 52, colSignalA, KitFont::small, 1, "2100Hz"},
+    {77, 90, colForeground, KitFont::small, 1, TextKey::fskStation1},
+    {310, 90, colForeground, KitFont::small, 1, TextKey::fskStation2},
+    {212, 80, colForeground, KitFont::small, 1, TextKey::fskLine1},
+    {200, 90, colForeground, KitFont::small, 1, TextKey::fskLine2},
+    {212, 100, colForeground, KitFont::small, 1, TextKey::fskLine3},
+    {360, 127, colSignalB, KitFont::small, 1, TextKey::pcmSignalB},
+    {340, 142, colSignalB, KitFont::small, 1, TextKey::fskBackChannel},
+    {317, 134, colDiagram, KitFont::small, 1, "VCO"},
+    {272, 127, colSignalB, KitFont::small, 1, "390Hz"},
+    {272, 142, colSignalB, KitFont::small, 1, "450Hz"},
 }};
 
 } // namespace

@@ -23,7 +23,7 @@ constinit const PageRecord fskRecord{
     .menuChoice = 2,
     .name = "fsk",
     .menuLines = fskMenuLines,
-    .title = {25, 2, colForeground, 31, 1,
+    .title = {25, 2, colForeground, KitFont::symbols, 1,
               TextKey::fskTitle},
     .sheetTitle = TextKey::sheetTitleFsk,
     .sheetRule = TextKey::sheetRuleFsk,

@@ -15,40 +15,40 @@ namespace {
 
 // The third line keeps its two trailing blanks.
 constexpr std::array<KitLine, 4> cpfskNote{{
-    {15, 160, colForeground, 32, 1, TextKey::fskNote1},
-    {15, 170, colForeground, 32, 1, TextKey::fskNote2},
-    {15, 180, colForeground, 32, 1, TextKey::fskNote3},
-    {15, 190, colForeground, 32, 1, TextKey::fskNote4},
+    {15, 160, colForeground, KitFont::small, 1, TextKey::fskNote1},
+    {15, 170, colForeground, KitFont::small, 1, TextKey::fskNote2},
+    {15, 180, colForeground, KitFont::small, 1, TextKey::fskNote3},
+    {15, 190, colForeground, KitFont::small, 1, TextKey::fskNote4},
 }};
 
 // In the place and font of the section label "Zeigerbilder:" of the other pages.
-constexpr KitLine v23Heading{462, 18, colForeground, 35, 1, TextKey::fskTableHeading};
+constexpr KitLine v23Heading{462, 18, colForeground, KitFont::letters, 1, TextKey::fskTableHeading};
 
 constexpr std::array<KitLine, 13> v23Rows{{
-    {472, 42, colSignalA, 32, 1, TextKey::fskTableForward},
-    {472, 54, colSignalA, 32, 1, "  600 Bit/s     0 = 1300Hz"},
-    {473, 65, colSignalA, 32, 1, "                  1 = 1700Hz"},
-    {472, 76, colSignalA, 32, 1, " 1200 Bit/s     0 = 1300Hz"},
-    {473, 87, colSignalA, 32, 1, "                  1 = 2100Hz"},
-    {472, 111, colSignalB, 32, 1, TextKey::fskTableBack1},
-    {472, 122, colSignalB, 32, 1, TextKey::fskTableBack2},
-    {477, 133, colSignalB, 32, 1, "                 0 =  390Hz"},
-    {478, 144, colSignalB, 32, 1, "                 1 =  450Hz"},
-    {465, 161, colForeground, 32, 1, "CCITT: Committée Consultative"_cp},
-    {465, 171, colForeground, 32, 1, "        International "},
-    {465, 181, colForeground, 32, 1, "        Telephonique et"},
-    {465, 191, colForeground, 32, 1, "        Telegraphique"},
+    {472, 42, colSignalA, KitFont::small, 1, TextKey::fskTableForward},
+    {472, 54, colSignalA, KitFont::small, 1, "  600 Bit/s     0 = 1300Hz"},
+    {473, 65, colSignalA, KitFont::small, 1, "                  1 = 1700Hz"},
+    {472, 76, colSignalA, KitFont::small, 1, " 1200 Bit/s     0 = 1300Hz"},
+    {473, 87, colSignalA, KitFont::small, 1, "                  1 = 2100Hz"},
+    {472, 111, colSignalB, KitFont::small, 1, TextKey::fskTableBack1},
+    {472, 122, colSignalB, KitFont::small, 1, TextKey::fskTableBack2},
+    {477, 133, colSignalB, KitFont::small, 1, "                 0 =  390Hz"},
+    {478, 144, colSignalB, KitFont::small, 1, "                 1 =  450Hz"},
+    {465, 161, colForeground, KitFont::small, 1, "CCITT: Committée Consultative"_cp},
+    {465, 171, colForeground, KitFont::small, 1, "        International "},
+    {465, 181, colForeground, KitFont::small, 1, "        Telephonique et"},
+    {465, 191, colForeground, KitFont::small, 1, "        Telegraphique"},
 }};
 
 // Each caption begins with the left arrow, pointing at the curve it names.
 constexpr std::array<KitLine, 2> forwardCaption{{
-    {460, 266, colSignalA, 32, 1, TextKey::fskCaptionA1},
-    {460, 276, colSignalA, 32, 1, TextKey::fskCaptionA2},
+    {460, 266, colSignalA, KitFont::small, 1, TextKey::fskCaptionA1},
+    {460, 276, colSignalA, KitFont::small, 1, TextKey::fskCaptionA2},
 }};
 
 constexpr std::array<KitLine, 2> backCaption{{
-    {460, 341, colSignalB, 32, 1, TextKey::fskCaptionB1},
-    {460, 351, colSignalB, 32, 1, TextKey::fskCaptionB2},
+    {460, 341, colSignalB, KitFont::small, 1, TextKey::fskCaptionB1},
+    {460, 351, colSignalB, KitFont::small, 1, TextKey::fskCaptionB2},
 }};
 
 } // namespace

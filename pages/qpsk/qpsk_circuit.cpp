@@ -14,22 +14,22 @@ using enum ColourRole;
 namespace {
 
 constexpr std::array<KitLine, 16> circuitTexts{{
-    {5, 40, colSignalA, 32, 1, TextKey::qpskInputL3},
-    {5, 58, colSignalA, 32, 1, TextKey::qpskInputL1},
-    {5, 68, colSignalA, 32, 1, TextKey::qpskInputL2},
-    {5, 132, colSignalB, 32, 1, TextKey::qpskInputR1},
-    {5, 141, colSignalB, 32, 1, TextKey::qpskInputR2},
-    {5, 157, colSignalB, 32, 1, TextKey::qpskInputR3},
-    {277, 42, colForeground, 32, 1, TextKey::qpskKeyingI},
-    {245, 42, colSignalA, 32, 1, "0°"_cp},
-    {245, 57, colSignalA, 32, 1, "180°"_cp},
-    {277, 157, colForeground, 32, 1, TextKey::qpskKeyingQ},
-    {245, 142, colSignalB, 32, 1, "90°"_cp},
-    {245, 157, colSignalB, 32, 1, "270°"_cp},
-    {360, 91, colHighlight, 32, 1, TextKey::qpskModulation},
-    {62, 98, colDiagram, 32, 1, TextKey::qpskOscillator},
-    {214, 91, colSignalA, 32, 1, "0°"_cp},
-    {221, 108, colSignalB, 32, 1, "90°"_cp},
+    {5, 40, colSignalA, KitFont::small, 1, TextKey::qpskInputL3},
+    {5, 58, colSignalA, KitFont::small, 1, TextKey::qpskInputL1},
+    {5, 68, colSignalA, KitFont::small, 1, TextKey::qpskInputL2},
+    {5, 132, colSignalB, KitFont::small, 1, TextKey::qpskInputR1},
+    {5, 141, colSignalB, KitFont::small, 1, TextKey::qpskInputR2},
+    {5, 157, colSignalB, KitFont::small, 1, TextKey::qpskInputR3},
+    {277, 42, colForeground, KitFont::small, 1, TextKey::qpskKeyingI},
+    {245, 42, colSignalA, KitFont::small, 1, "0°"_cp},
+    {245, 57, colSignalA, KitFont::small, 1, "180°"_cp},
+    {277, 157, colForeground, KitFont::small, 1, TextKey::qpskKeyingQ},
+    {245, 142, colSignalB, KitFont::small, 1, "90°"_cp},
+    {245, 157, colSignalB, KitFont::small, 1, "270°"_cp},
+    {360, 91, colHighlight, KitFont::small, 1, TextKey::qpskModulation},
+    {62, 98, colDiagram, KitFont::small, 1, TextKey::qpskOscillator},
+    {214, 91, colSignalA, KitFont::small, 1, "0°"_cp},
+    {221, 108, colSignalB, KitFont::small, 1, "90°"_cp},
 }};
 
 constexpr std::array<PageFramework::Terminal, 2> terminals{{{18, 52}, {18, 152}}};
@@ -51,16 +51,16 @@ constexpr std::array<std::string_view, 5> figures{{
 
 // Two "≈" one above the other are the oscillator's sine; "+" is the adder's sign.
 constexpr std::array<KitLine, 3> symbols{{
-    {192, 97, colDiagram, 32, 1, "≈"_cp},
-    {192, 100, colDiagram, 32, 1, "≈"_cp},
-    {338, 96, colDiagram, 31, 1, "+"},
+    {192, 97, colDiagram, KitFont::small, 1, "≈"_cp},
+    {192, 100, colDiagram, KitFont::small, 1, "≈"_cp},
+    {338, 96, colDiagram, KitFont::symbols, 1, "+"},
 }};
 
 constexpr std::array<KitLine, 4> abbreviations{{
-    {5, 170, colForeground, 32, 1, "ADR = Astra Digital Radio"},
-    {5, 180, colForeground, 32, 1, "DAB = Digital Audio Broadcasting"},
-    {225, 180, colForeground, 32, 1, TextKey::qpskNicam},
-    {5, 190, colForeground, 32, 1, TextKey::qpskWlan},
+    {5, 170, colForeground, KitFont::small, 1, "ADR = Astra Digital Radio"},
+    {5, 180, colForeground, KitFont::small, 1, "DAB = Digital Audio Broadcasting"},
+    {225, 180, colForeground, KitFont::small, 1, TextKey::qpskNicam},
+    {5, 190, colForeground, KitFont::small, 1, TextKey::qpskWlan},
 }};
 
 } // namespace

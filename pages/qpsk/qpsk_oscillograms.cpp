@@ -31,14 +31,14 @@ constexpr float periodPixels = 18;
 constexpr float firstPhaseLabelX = 28;
 constexpr float phaseLabelY = 414;
 
-constexpr KitLine captionA{460, 273, colSignalA, 32, 1, TextKey::qpskCaptionA};
-constexpr KitLine captionB{460, 348, colSignalB, 32, 1, TextKey::qpskCaptionB};
-constexpr KitLine captionQpsk{460, 388, colHighlight, 32, 1, TextKey::qpskCaptionQpsk};
+constexpr KitLine captionA{460, 273, colSignalA, KitFont::small, 1, TextKey::qpskCaptionA};
+constexpr KitLine captionB{460, 348, colSignalB, KitFont::small, 1, TextKey::qpskCaptionB};
+constexpr KitLine captionQpsk{460, 388, colHighlight, KitFont::small, 1, TextKey::qpskCaptionQpsk};
 
 constexpr std::array<KitLine, 3> qpskNote{{
-    {472, 400, colHighlight, 32, 1, TextKey::qpskNote1},
-    {472, 410, colHighlight, 32, 1, TextKey::qpskNote2},
-    {472, 420, colHighlight, 32, 1, TextKey::qpskNote3},
+    {472, 400, colHighlight, KitFont::small, 1, TextKey::qpskNote1},
+    {472, 410, colHighlight, KitFont::small, 1, TextKey::qpskNote2},
+    {472, 420, colHighlight, KitFont::small, 1, TextKey::qpskNote3},
 }};
 
 } // namespace
@@ -87,7 +87,7 @@ void QpskPage::drawQpskOscillogram()
         // The phase is read off the curve and names the bits, so an exercise without the curves
         // or without the bits has no labels either.
         if (s.pictureParts.curves && s.pictureParts.bits)
-            sys.kitTextAt(roundHalfEven(phaseLabelX), phaseLabelY, colPhase, 32, 1, phaseText);
+            sys.kitTextAt(roundHalfEven(phaseLabelX), phaseLabelY, colPhase, KitFont::small, 1, phaseText);
         qpskSymbolSegment();
         phaseLabelX += cellWidth;
     }

@@ -16,13 +16,13 @@ constexpr float qpskGridLines[] = {signal_area::curveZeroQpsk};
 
 // The entry names the two channels beside their rows.
 constexpr std::array<KitLine, 2> captionChannelL{{
-    {460, 225, colSignalA, 32, 1, TextKey::qpskEntryA1},
-    {460, 237, colSignalA, 32, 1, TextKey::qpskEntryA2},
+    {460, 225, colSignalA, KitFont::small, 1, TextKey::qpskEntryA1},
+    {460, 237, colSignalA, KitFont::small, 1, TextKey::qpskEntryA2},
 }};
 
 constexpr std::array<KitLine, 2> captionChannelR{{
-    {460, 300, colSignalB, 32, 1, TextKey::qpskEntryB1},
-    {460, 312, colSignalB, 32, 1, TextKey::qpskEntryB2},
+    {460, 300, colSignalB, KitFont::small, 1, TextKey::qpskEntryB1},
+    {460, 312, colSignalB, KitFont::small, 1, TextKey::qpskEntryB2},
 }};
 
 constexpr MenuLine qpskMenuLines[] = {
@@ -38,7 +38,7 @@ constinit const PageRecord qpskRecord{
     .menuChoice = 3,
     .name = "qpsk",
     .menuLines = qpskMenuLines,
-    .title = {110, 2, colForeground, 31, 1,
+    .title = {110, 2, colForeground, KitFont::symbols, 1,
               TextKey::qpskTitle},
     .sheetTitle = TextKey::sheetTitleQpsk,
     .sheetRule = TextKey::sheetRuleQpsk,

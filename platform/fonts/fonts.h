@@ -9,7 +9,8 @@ namespace tastmod {
 
 // The 8 x 16 screen font of the text grid: code page 437.
 const GlyphFont& romFont8x16();
-// The kit's proportional fonts: 31 (12 rows, codes 0..255), 32 (8 rows, 0..255), 35 (12 rows, 0..225).
+// The kit's proportional fonts, registered as KitFont::symbols (31: 12 rows, codes 0..255),
+// KitFont::small (32: 8 rows, 0..255) and KitFont::letters (35: 12 rows, 0..225).
 const GlyphFont& kitFont31();
 const GlyphFont& kitFont32();
 const GlyphFont& kitFont35();

@@ -22,7 +22,7 @@ int fittingScale(int requested, int usableWidth, int usableHeight)
     return std::max(1, std::min(requested, windowScale(0, usableWidth, usableHeight)));
 }
 
-PictureRect pictureRect(int outputWidth, int outputHeight, Scaling scaling)
+Rect pictureRect(int outputWidth, int outputHeight, Scaling scaling)
 {
     if (scaling == Scaling::Sharp)
         return fourToThreeFit(outputWidth, outputHeight);

@@ -26,7 +26,7 @@ enum class Scaling {
 // Where the picture goes in an output of this size, centred; the rest stays black. Sharp: the
 // largest 4:3 rectangle that fits, its long side the output's and the other rounded to a pixel.
 // Whole: scaled by the largest whole factor that fits (at least 1).
-PictureRect pictureRect(int outputWidth, int outputHeight, Scaling scaling = Scaling::Whole);
+Rect pictureRect(int outputWidth, int outputHeight, Scaling scaling = Scaling::Whole);
 
 // The screen as 0xAARRGGBB pixels, row by row. It converts only the rows that changed since the
 // last call and reports them, so a blinking character costs one text row, not the whole screen.

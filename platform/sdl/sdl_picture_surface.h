@@ -40,7 +40,7 @@ public:
 
     // The window's surface and where the picture lies in it, as of the last showing.
     SDL_Surface* surface() const { return surface_; }
-    const PictureRect& where() const { return where_; }
+    const Rect& where() const { return where_; }
 
 private:
     // Takes the window's surface and lays the picture out in it; true when anything moved.
@@ -52,7 +52,7 @@ private:
     SDL_Surface* surface_ = nullptr;
     int width_ = 0, height_ = 0;
     Scaling scaling_ = Scaling::Sharp;
-    PictureRect where_;
+    Rect where_;
     SharpPicture sharp_;
     int markedFirst_ = 0, markedEnd_ = 0;   // output rows marked as changed
     Overlay overlay_;

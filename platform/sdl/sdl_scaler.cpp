@@ -84,7 +84,7 @@ SDL_Texture* SharpScaler::enlarged(int factor)
     return enlarged_;
 }
 
-void SharpScaler::draw(const PictureRect& where, Scaling scaling)
+void SharpScaler::draw(const Rect& where, Scaling scaling)
 {
     SDL_Texture* source = screen_;
     SDL_ScaleMode mode = SDL_ScaleModeNearest;

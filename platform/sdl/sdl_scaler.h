@@ -25,7 +25,7 @@ public:
     // The renderer lost the contents of its target textures: the enlarged copy is made anew.
     void targetsLost() { dirty_ = {0, Screen::height}; }
     // Clears the output to black and draws the screen into `where`.
-    void draw(const PictureRect& where, Scaling scaling);
+    void draw(const Rect& where, Scaling scaling);
 
 private:
     SDL_Texture* enlarged(int factor);

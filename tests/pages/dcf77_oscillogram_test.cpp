@@ -26,9 +26,9 @@ PixelSet expectedMarks(const std::vector<MarkedSecond>& seconds)
     for (const MarkedSecond& s : seconds) {
         sys.drawLine(s.start, 431, s.start, 461, grey);
         sys.drawLine(s.start + 54, 431, s.start + 54, 461, grey);
-        sys.kitTextAt(s.start + 15, 453, grey, 32, 1, "T=1s");
+        sys.kitTextAt(s.start + 15, 453, grey, KitFont::small, 1, "T=1s");
         sys.drawLine(s.reductionEnd, 431, s.reductionEnd, 441, grey);
-        sys.kitTextAt(s.start + 2, 443, grey, 32, 1, s.length);
+        sys.kitTextAt(s.start + 2, 443, grey, KitFont::small, 1, s.length);
     }
     return pixelsOf(run.screen, 0, 428, 639, 463, grey);
 }

@@ -54,8 +54,8 @@ TEST(PageKeyLoop, BlinksTheKeySymbolAndReturnsOnAKeyWithTheSymbolHidden)
 
     const int barText = run.program.colour(colBarText);
     StartedProgram symbol;
-    symbol.platform.kitTextAt(158, 468, barText, 31, 1, "\x15");
-    symbol.platform.kitTextAt(156, 466, barText, 31, 1, "\x12");
+    symbol.platform.kitTextAt(158, 468, barText, KitFont::symbols, 1, "\x15");
+    symbol.platform.kitTextAt(156, 466, barText, KitFont::symbols, 1, "\x12");
     const PixelSet expected = pixelsOf(symbol.screen, 150, 464, 179, 479, barText);
     ASSERT_FALSE(expected.empty());
 

@@ -134,8 +134,8 @@ TEST(PcmEntry, PromptBlinksInTheCellAndTheLetterInTheBottomBar)
         // What the "?" and the letter look like on their own, for comparison.
         StartedProgram reference;
         const int colour = c.enter == &PageFramework::enterPcmA ? reference.program.colour(colSignalA) : reference.program.colour(colSignalB);
-        reference.platform.kitTextAt(40, c.labelY, colour, 35, 1, "?");
-        reference.platform.kitTextAt(360, 466, colour, 31, 1, c.letter);
+        reference.platform.kitTextAt(40, c.labelY, colour, KitFont::letters, 1, "?");
+        reference.platform.kitTextAt(360, 466, colour, KitFont::symbols, 1, c.letter);
         EXPECT_EQ(countIn(capture.pixels, 15, c.labelY, 69, c.labelY + 12, colour),
                   reference.count(15, c.labelY, 69, c.labelY + 12, colour));
         EXPECT_GT(reference.count(15, c.labelY, 69, c.labelY + 12, colour), 0);

@@ -59,7 +59,7 @@ PixelSet expectedLabels(const std::vector<std::string_view>& texts, int colour)
 {
     StartedProgram blank;
     for (std::size_t i = 0; i < texts.size(); ++i)
-        blank.platform.kitTextAt(28 + 54 * static_cast<int>(i), 414, colour, 32, 1, texts[i]);
+        blank.platform.kitTextAt(28 + 54 * static_cast<int>(i), 414, colour, KitFont::small, 1, texts[i]);
     return pixelsOf(blank.screen, 0, 412, 450, 423, colour);
 }
 

@@ -12,9 +12,9 @@ namespace {
 struct KitFixture : ::testing::Test {
     KitFixture()
     {
-        kit.defineFont(31, kitFont31());
-        kit.defineFont(32, kitFont32());
-        kit.defineFont(35, kitFont35());
+        kit.defineFont(KitFont::symbols, kitFont31());
+        kit.defineFont(KitFont::small, kitFont32());
+        kit.defineFont(KitFont::letters, kitFont35());
     }
     Kit kit;
     Screen screen;
@@ -63,10 +63,11 @@ TEST_F(KitFixture, FontThirtyFivePlaceholderIsOneDotThreeWide)
 
 TEST_F(KitFixture, WidthsAddSpacingAfterEachCharacterAndSkipCodesPastTheLast)
 {
-    EXPECT_EQ(kit.width(35, 1, " 0"), 3 + 1 + 6 + 1);
-    EXPECT_EQ(kit.width(35, 1, "01"), 6 + 1 + 4 + 1);
-    EXPECT_EQ(kit.width(35, 1, "0\xe4" "1"), kit.width(35, 1, "01")) << "228 lies past font 35's last code";
-    EXPECT_EQ(kit.text(screen, 10, 100, 4, 35, 1, "\xfe\xff"), 100) << "skipped without moving";
+    EXPECT_EQ(kit.width(KitFont::letters, 1, " 0"), 3 + 1 + 6 + 1);
+    EXPECT_EQ(kit.width(KitFont::letters, 1, "01"), 6 + 1 + 4 + 1);
+    EXPECT_EQ(kit.width(KitFont::letters, 1, "0\xe4" "1"), kit.width(KitFont::letters, 1, "01"))
+        << "228 lies past font 35's last code";
+    EXPECT_EQ(kit.text(screen, {100, 10}, 4, KitFont::letters, 1, "\xfe\xff"), 100) << "skipped without moving";
     EXPECT_EQ(screen.changeCount(), Screen().changeCount()) << "nothing drawn";
 }
 
@@ -75,7 +76,7 @@ TEST_F(KitFixture, ClearBitsLeaveTheScreenAloneAndColoursCountModulo16)
     for (int x = 0; x < 40; ++x)
         for (int y = 0; y < 20; ++y)
             screen.set(x, y, 3);
-    kit.text(screen, 2, 2, 63, 31, 1, "Hi");
+    kit.text(screen, {2, 2}, 63, KitFont::symbols, 1, "Hi");
     int white = 0, cyan = 0, other = 0;
     for (int x = 0; x < 40; ++x)
         for (int y = 0; y < 20; ++y) {
@@ -91,10 +92,10 @@ TEST_F(KitFixture, ClearBitsLeaveTheScreenAloneAndColoursCountModulo16)
 
 TEST_F(KitFixture, ControlCodesDrawTheirGlyphsAndUnknownFontsDrawNothing)
 {
-    int after = kit.text(screen, 100, 100, 4, 31, 1, "\x0d");
+    int after = kit.text(screen, {100, 100}, 4, KitFont::symbols, 1, "\x0d");
     EXPECT_EQ(after, 100 + kitFont31().glyph(13).width + 1);
-    EXPECT_EQ(kit.text(screen, 200, 200, 4, 33, 1, "abc"), 200);
-    EXPECT_EQ(kit.text(screen, 200, 200, 4, 31, 1, ""), 200);
+    EXPECT_EQ(kit.text(screen, {200, 200}, 4, static_cast<KitFont>(33), 1, "abc"), 200);
+    EXPECT_EQ(kit.text(screen, {200, 200}, 4, KitFont::symbols, 1, ""), 200);
 }
 
 // A text's pixels are worked out once and set again at every place it is drawn: partly off the
@@ -104,14 +105,11 @@ TEST_F(KitFixture, TextDrawnAgainAnywhereIsTheSameAsItsFirstDrawingMovedThere)
     constexpr std::string_view text = "Amplitude 1";
     Screen first;
     Kit fresh;
-    fresh.defineFont(31, kitFont31());
-    const int end = fresh.text(first, 100, 200, 14, 31, 1, text);
-    struct Place {
-        int x, y;
-    };
-    for (const Place p : {Place{200, 100}, Place{-7, 3}, Place{600, 470}, Place{5, -4}, Place{0, 0}}) {
+    fresh.defineFont(KitFont::symbols, kitFont31());
+    const int end = fresh.text(first, {200, 100}, 14, KitFont::symbols, 1, text);
+    for (const Point p : {Point{200, 100}, Point{-7, 3}, Point{600, 470}, Point{5, -4}, Point{0, 0}}) {
         Screen again;
-        EXPECT_EQ(kit.text(again, p.y, p.x, 14, 31, 1, text), p.x + end - 200);
+        EXPECT_EQ(kit.text(again, p, 14, KitFont::symbols, 1, text), p.x + end - 200);
         for (int y = 0; y < Screen::height; ++y)
             for (int x = 0; x < Screen::width; ++x) {
                 const int fx = x - p.x + 200, fy = y - p.y + 100;
@@ -120,12 +118,12 @@ TEST_F(KitFixture, TextDrawnAgainAnywhereIsTheSameAsItsFirstDrawingMovedThere)
             }
     }
     Screen changed;
-    kit.defineFont(31, kitFont32());   // a font defined anew under the same id
+    kit.defineFont(KitFont::symbols, kitFont32());   // a font defined anew under the same id
     Screen other;
     Kit fresh32;
-    fresh32.defineFont(31, kitFont32());
-    kit.text(changed, 100, 200, 14, 31, 1, text);
-    fresh32.text(other, 100, 200, 14, 31, 1, text);
+    fresh32.defineFont(KitFont::symbols, kitFont32());
+    kit.text(changed, {200, 100}, 14, KitFont::symbols, 1, text);
+    fresh32.text(other, {200, 100}, 14, KitFont::symbols, 1, text);
     EXPECT_EQ(changed.pixels(), other.pixels()) << "the new font's glyphs, not the old font's";
 }
 

@@ -13,7 +13,7 @@ TEST(PictureFit, LargestFourToThreeRectangleCentred)
 {
     struct Case {
         int roomWidth, roomHeight;
-        PictureRect expected;
+        Rect expected;
     };
     const std::vector<Case> cases = {
         {640, 480, {0, 0, 640, 480}},       {1366, 768, {171, 0, 1024, 768}},  {700, 900, {0, 187, 700, 525}},
@@ -30,14 +30,14 @@ TEST(PictureFit, FactorJustBelowAtAndAboveEachWholeFactor)
 {
     for (int k = 1; k <= 8; ++k) {
         const int w = 640 * k, h = 480 * k;
-        const PictureRect at = fourToThreeFit(w, h);
+        const Rect at = fourToThreeFit(w, h);
         EXPECT_EQ(sharpFactor(at), k) << "at " << k;
         EXPECT_TRUE(wholeFactor(at)) << "at " << k;
-        const PictureRect below = fourToThreeFit(w - 4, h - 3);
+        const Rect below = fourToThreeFit(w - 4, h - 3);
         EXPECT_EQ(below.width, w - 4);
         EXPECT_EQ(sharpFactor(below), k) << "just below " << k;
         EXPECT_FALSE(wholeFactor(below)) << "just below " << k;
-        const PictureRect above = fourToThreeFit(w + 4, h + 3);
+        const Rect above = fourToThreeFit(w + 4, h + 3);
         EXPECT_EQ(above.width, w + 4);
         EXPECT_EQ(sharpFactor(above), k + 1) << "just above " << k;
         EXPECT_FALSE(wholeFactor(above)) << "just above " << k;

@@ -41,10 +41,10 @@ TEST(SdlPicture, ARequestedScaleIsReducedToTheLargestThatFits)
 
 TEST(SdlPicture, PictureIsCentredAtTheLargestWholeFactor)
 {
-    EXPECT_EQ(pictureRect(640, 480), (PictureRect{0, 0, 640, 480}));
-    EXPECT_EQ(pictureRect(1920, 1080), (PictureRect{320, 60, 1280, 960}));
-    EXPECT_EQ(pictureRect(1366, 768), (PictureRect{363, 144, 640, 480}));
-    EXPECT_EQ(pictureRect(2560, 1440, Scaling::Whole), (PictureRect{320, 0, 1920, 1440}));
+    EXPECT_EQ(pictureRect(640, 480), (Rect{0, 0, 640, 480}));
+    EXPECT_EQ(pictureRect(1920, 1080), (Rect{320, 60, 1280, 960}));
+    EXPECT_EQ(pictureRect(1366, 768), (Rect{363, 144, 640, 480}));
+    EXPECT_EQ(pictureRect(2560, 1440, Scaling::Whole), (Rect{320, 0, 1920, 1440}));
 }
 
 // Sharp: the largest 4:3 rectangle, the output's long side and the other rounded to a pixel, with
@@ -53,7 +53,7 @@ TEST(SdlPicture, SharpPictureIsTheLargestFourToThreeFitCentred)
 {
     struct Case {
         int width, height;
-        PictureRect expected;
+        Rect expected;
         int factor;
     };
     const std::vector<Case> cases = {
@@ -65,7 +65,7 @@ TEST(SdlPicture, SharpPictureIsTheLargestFourToThreeFitCentred)
         {1, 1, {0, 0, 1, 1}, 1},
     };
     for (const auto& c : cases) {
-        const PictureRect r = pictureRect(c.width, c.height, Scaling::Sharp);
+        const Rect r = pictureRect(c.width, c.height, Scaling::Sharp);
         EXPECT_EQ(r, c.expected) << c.width << "x" << c.height << ": " << r.width << "x" << r.height << " at "
                                  << r.x << "," << r.y;
         EXPECT_EQ(sharpFactor(r), c.factor) << c.width << "x" << c.height;
