@@ -82,7 +82,7 @@ constexpr FigureRow figureOptions[] = {
     {"--lang", "", OptionTakes::Value, false, keepOption<&FigureWords::lang>,
      "--lang de|en\tthe language of the screens: de German (the default), en English"},
     {"--output", "-o", OptionTakes::Value, false, keepOption<&FigureWords::output>,
-     "-o, --output PATH\tthe PNG file; a folder for several figures (PAGE-NAME.png in it)"},
+     "-o, --output PATH\tthe PNG file; a folder for several figures (PAGE-SCHEME.png in it)"},
 };
 
 constexpr OptionStyle figureStyle{"figure: ", "tastmod figure --help", "unexpected argument ", false, false};
@@ -209,12 +209,7 @@ int runFigureCommand(const std::vector<std::string>& args, TextOutput& out, Text
     std::string error;
     auto request = parseFigureArguments(args, help, error);
     if (help) {
-        out << figureUsageText();
-        out.flush();
-        if (out)
-            return 0;
-        err << "tastmod: cannot write the help text to standard output\n";
-        return 1;
+        return written(out << figureUsageText(), "the help text", err);
     }
     if (!request) {
         err << "tastmod: " << error << '\n';

@@ -147,16 +147,6 @@ int runWindow(const CommandLine& cl, TextOutput& err)
 #endif
 }
 
-// The exit status after writing `what` to standard output: 1 when it could not be written.
-int written(TextOutput& out, const char* what, TextOutput& err)
-{
-    out.flush();
-    if (out)
-        return 0;
-    err << "tastmod: cannot write " << what << " to standard output\n";
-    return 1;
-}
-
 // Runs a command with a lack of memory said in one line; a command that writes files or text
 // also gets the signals such a command needs (a stop removes the temporary file, a closed pipe is
 // a failed write; see temporary_file.h). The files in progress are removed as the stack unwinds.

@@ -19,4 +19,13 @@ bool TextOutput::flush()
     return !failed_;
 }
 
+int written(TextOutput& out, const char* what, TextOutput& err)
+{
+    out.flush();
+    if (out)
+        return 0;
+    err << "tastmod: cannot write " << what << " to standard output\n";
+    return 1;
+}
+
 } // namespace tastmod

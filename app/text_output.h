@@ -34,4 +34,8 @@ private:
     bool failed_ = false;
 };
 
+// The exit status after writing `what` ("the help text") to `out`, standard output: 0, or 1 with
+// one line on `err` when it could not be written.
+int written(TextOutput& out, const char* what, TextOutput& err);
+
 } // namespace tastmod

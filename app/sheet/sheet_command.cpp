@@ -248,9 +248,7 @@ int runSheetCommand(const std::vector<std::string>& args, TextOutput& out, TextO
     std::string error;
     auto request = parseSheetArguments(args, help, error);
     if (help) {
-        out << sheetUsageText();
-        out.flush();
-        return out ? 0 : 1;
+        return written(out << sheetUsageText(), "the help text", err);
     }
     if (!request) {
         err << "tastmod: " << error << '\n';

@@ -61,7 +61,7 @@ namespace {
 
 // The sound command's words as given, checked when all are read.
 struct SoundWords {
-    std::optional<std::string> page, signals, part, mapping, framing, rate, repeat, startTime, output;
+    std::optional<std::string> page, signals, part, mapping, framing, rate, repeat, startTime, output, lang;
     bool slow = false;
 };
 
@@ -88,6 +88,8 @@ constexpr SoundRow soundOptions[] = {
      "--start-time T\tthe program's clock at the start (default: now), fixes random signals"},
     {"--output", "-o", OptionTakes::Value, false, keepOption<&SoundWords::output>,
      "-o, --output PATH\tthe WAV file (- for standard output, not a terminal)"},
+    {"--lang", "", OptionTakes::Value, false, keepOption<&SoundWords::lang>,
+     "--lang de|en\tas for the other commands; the sound and its messages are the same in both"},
 };
 
 constexpr OptionStyle soundStyle{"sound: ", "tastmod sound --help", "unexpected argument ", false, false};
@@ -99,7 +101,7 @@ std::string soundUsageText()
     return "sounds (the signals of a page as a WAV file, keyed as the page keys its carriers):\n"
            "  tastmod sound PAGE [--signals A,B] [--part NAME] [--slow] [--mapping page|itu]\n"
            "                     [--framing 8n1|none] [--sample-rate N] [--repeat N]\n"
-           "                     [--start-time HH:MM:SS] -o FILE.wav\n" +
+           "                     [--start-time HH:MM:SS] [--lang de|en] -o FILE.wav\n" +
            optionHelp<SoundWords>(soundOptions);
 }
 
@@ -110,7 +112,7 @@ std::optional<SoundRequest> parseSoundArguments(const std::vector<std::string>& 
     SoundWords words;
     if (!readCommandOptions<SoundWords>(soundOptions, soundStyle, args, words, help, error))
         return std::nullopt;
-    auto& [page, signals, part, mapping, framing, rate, repeat, startTime, output, slow] = words;
+    auto& [page, signals, part, mapping, framing, rate, repeat, startTime, output, lang, slow] = words;
     request.settings.slow = slow;
 
     std::string pageNames;
@@ -178,6 +180,10 @@ std::optional<SoundRequest> parseSoundArguments(const std::vector<std::string>& 
             return std::nullopt;
         request.startOfDaySeconds = *t;
     }
+    if (lang && !languageNamed(*lang)) {
+        error = "sound: --lang takes " + namesOf(languages) + ", not " + quotedText(*lang);
+        return std::nullopt;
+    }
     if (!output || output->empty()) {
         error = "sound: where to? -o FILE.wav";
         return std::nullopt;
@@ -192,12 +198,7 @@ int runSoundCommand(const std::vector<std::string>& args, TextOutput& out, TextO
     std::string error;
     auto request = parseSoundArguments(args, help, error);
     if (help) {
-        out << soundUsageText();
-        out.flush();
-        if (out)
-            return 0;
-        err << "tastmod: cannot write the help text to standard output\n";
-        return 1;
+        return written(out << soundUsageText(), "the help text", err);
     }
     if (!request) {
         err << "tastmod: " << error << '\n';

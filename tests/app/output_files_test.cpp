@@ -156,7 +156,8 @@ TEST_F(CommandLineTest, TheToneLogSharesItsFileWithNoScreenshot)
 
 TEST_F(CommandLineTest, HelpAndVersionThatCannotBeWrittenFail)
 {
-    const std::vector<std::vector<std::string>> commands = {{"--help"}, {"--version"}, {"figure", "--help"}};
+    const std::vector<std::vector<std::string>> commands = {
+        {"--help"}, {"--version"}, {"figure", "--help"}, {"sheet", "--help"}, {"sound", "--help"}};
     for (const auto& args : commands) {
         for (const char* to : {">/dev/full", ">&-"}) {
             Result r = run(args, "", to);
