@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-packages=(emscripten cmake make node-terser zopfli)
+packages=(emscripten binaryen cmake make node-terser zopfli)
 command -v node >/dev/null 2>&1 || packages+=(nodejs)
 if [ "${1:-}" = test ]; then
     packages+=(chromium)
