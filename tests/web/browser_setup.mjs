@@ -3,6 +3,7 @@
 // playwright-core and Debian's Chromium. Ends the test with status 2 on a usage error, 77 (skipped)
 // without playwright-core or the page (./web.sh test brings both), 1 without a chromium.
 import fs from 'node:fs';
+import { createServer } from 'node:http';
 import path from 'node:path';
 
 export async function browserSetup(script) {
@@ -29,4 +30,26 @@ export async function browserSetup(script) {
         process.exit(1);
     }
     return { pagePath, tastmod, chromium, chromiumPath };
+}
+
+// Serves the page at / (with any address query) from 127.0.0.1 on a free port; everything else is
+// not found. Returns the server and its origin.
+export async function servePage(pagePath) {
+    const html = fs.readFileSync(pagePath);
+    const server = createServer((request, response) => {
+        const known = request.url === '/' || request.url.startsWith('/?');
+        response.writeHead(known ? 200 : 404, { 'content-type': 'text/html; charset=utf-8' });
+        response.end(known ? html : '');
+    });
+    await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+    return { server, origin: `http://127.0.0.1:${server.address().port}` };
+}
+
+// Chromium without its calls home (the machine may have no network), with `extra` arguments.
+export function launchChromium(chromium, chromiumPath, extra = []) {
+    return chromium.launch({
+        executablePath: chromiumPath,
+        args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+               '--disable-component-update', '--disable-sync', ...extra],
+    });
 }

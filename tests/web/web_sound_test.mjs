@@ -10,10 +10,9 @@
 // Exit status: 0 passed, 1 failed, 77 skipped (no page or no playwright-core: run ./web.sh test).
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
-import { createServer } from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
-import { browserSetup } from './browser_setup.mjs';
+import { browserSetup, launchChromium, servePage } from './browser_setup.mjs';
 
 const { pagePath, tastmod, chromium, chromiumPath } = await browserSetup('web_sound_test.mjs');
 
@@ -32,20 +31,9 @@ const expected = (rate) => {
     return Array.from({ length: (bytes.length - 44) / 2 }, (_, i) => bytes.readInt16LE(44 + 2 * i));
 };
 
-const html = fs.readFileSync(pagePath);
-const server = createServer((request, response) => {
-    const known = request.url === '/' || request.url.startsWith('/?');
-    response.writeHead(known ? 200 : 404, { 'content-type': 'text/html; charset=utf-8' });
-    response.end(known ? html : '');
-});
-await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-const origin = `http://127.0.0.1:${server.address().port}`;
+const { server, origin } = await servePage(pagePath);
 
-const browser = await chromium.launch({
-    executablePath: chromiumPath,
-    args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-           '--disable-component-update', '--disable-sync', '--autoplay-policy=no-user-gesture-required'],
-});
+const browser = await launchChromium(chromium, chromiumPath, ['--autoplay-policy=no-user-gesture-required']);
 try {
     const context = await browser.newContext({ viewport: { width: 1400, height: 1100 } });
     const page = await context.newPage();
