@@ -124,7 +124,7 @@ int runWindow(const CommandLine& cl, TextOutput& err)
 {
 #ifdef TASTMOD_HAVE_SDL
     std::string error, notice;
-    WindowChoices choices(err);
+    WindowChoices choices(err, *cl.language);
     auto backend = openWindowBackend(
         {cl.scale, cl.wholeScaling ? Scaling::Whole : Scaling::Sharp, cl.fullscreen, cl.mute, &choices}, error,
         &notice);

@@ -3,15 +3,47 @@
 
 #include "app/saved_picture.h"
 #include "app/settings_file.h"
+#include "platform/cp437.h"
 
 #include <ctime>
 #include <new>
+#include <string_view>
+#include <utility>
 
 namespace tastmod {
 
-WindowChoices::WindowChoices(TextOutput& err) : WindowChoices(settingsPath(), err) {}
+WindowChoices::WindowChoices(TextOutput& err, const Language& language) : WindowChoices(settingsPath(), err, language) {}
 
-WindowChoices::WindowChoices(std::optional<std::string> path, TextOutput& err) : path_(std::move(path)), err_(err) {}
+WindowChoices::WindowChoices(std::optional<std::string> path, TextOutput& err, const Language& language)
+    : path_(std::move(path)), err_(err), language_(language)
+{
+}
+
+std::string WindowChoices::words(TextKey key) const
+{
+    return cp437ToUtf8(Text(key).in(*language_.texts));
+}
+
+std::string WindowChoices::paceNotice(const Pace& pace) const
+{
+    // The named paces by their words, any other by its steps a second.
+    static constexpr std::pair<std::string_view, TextKey> named[] = {
+        {"instant", TextKey::noticePaceInstant},
+        {"fast", TextKey::noticePaceFast},
+        {"class", TextKey::noticePaceClass},
+        {"slow", TextKey::noticePaceSlow},
+    };
+    const std::string name = pace.name();
+    for (const auto& [paceName, key] : named)
+        if (name == paceName)
+            return words(TextKey::noticePace) + words(key);
+    return words(TextKey::noticePace) + name + words(TextKey::noticeStepsPerSecond);
+}
+
+std::string WindowChoices::soundNotice(bool playing) const
+{
+    return words(playing ? TextKey::noticeSoundOn : TextKey::noticeSoundOff);
+}
 
 void WindowChoices::read()
 {
@@ -63,10 +95,10 @@ std::string WindowChoices::saveScreen(const Screen& screen)
         error = "no pictures folder and no home folder";
     }
     if (saved)
-        return "Gespeichert: " + pathShownShort(*saved);
+        return words(TextKey::noticeSaved) + pathShownShort(*saved);
     err_ << "tastmod: the picture is not saved: " << error << '\n';
     err_.flush();
-    return "Nicht gespeichert";
+    return words(TextKey::noticeNotSaved);
 }
 
 void WindowChoices::write()

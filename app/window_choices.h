@@ -16,9 +16,9 @@ namespace tastmod {
 class WindowChoices final : public WindowHost {
 public:
     // The settings file at its place (settings_file.h).
-    explicit WindowChoices(TextOutput& err);
+    explicit WindowChoices(TextOutput& err, const Language& language = defaultLanguage);
     // For a settings file elsewhere, or none (nullopt): for tests.
-    WindowChoices(std::optional<std::string> path, TextOutput& err);
+    WindowChoices(std::optional<std::string> path, TextOutput& err, const Language& language = defaultLanguage);
 
     // Reads the settings file (a problem is said in one line on `err`), once there is a window:
     // a run without a display reads nothing.
@@ -31,14 +31,18 @@ public:
     void schemeChosen(std::string_view name) override;
     void paceChosen(const Pace& pace) override;
     std::string saveScreen(const Screen& screen) override;
+    std::string paceNotice(const Pace& pace) const override;
+    std::string soundNotice(bool playing) const override;
 
     const Settings& kept() const { return kept_; }
 
 private:
     void write();
+    std::string words(TextKey key) const;   // in the run's language, as UTF-8
 
     std::optional<std::string> path_;
     TextOutput& err_;
+    const Language& language_;
     Settings kept_;
     bool writeFailed_ = false;   // said once a run
 };

@@ -9,7 +9,7 @@ namespace {
 
 using namespace tastmod::literals;
 
-constexpr std::array<TextEntry, 158> englishEntries{{
+constexpr std::array<TextEntry, textKeyCount> englishEntries{{
     {TextKey::menuColourChoice, "            Colour menu =  f"_cp},
     {TextKey::menuGeneralNotes, "          General notes = F1"_cp},
     {TextKey::menuPrintNotes, "      Notes on printing = F2"_cp},
@@ -172,6 +172,17 @@ constexpr std::array<TextEntry, 158> englishEntries{{
     // The browser page's closing screen.
     {TextKey::webProgramEnded, "Tastmod has ended."_cp},
     {TextKey::webStartAgain, "To start again: reload the page (F5)."_cp},
+    // The window's notices in its corner.
+    {TextKey::noticePace, "Pace: "_cp},
+    {TextKey::noticeStepsPerSecond, " steps/s"_cp},
+    {TextKey::noticePaceInstant, "instant"_cp},
+    {TextKey::noticePaceFast, "fast"_cp},
+    {TextKey::noticePaceClass, "class"_cp},
+    {TextKey::noticePaceSlow, "slow"_cp},
+    {TextKey::noticeSaved, "Saved: "_cp},
+    {TextKey::noticeNotSaved, "Not saved"_cp},
+    {TextKey::noticeSoundOn, "Sound: on"_cp},
+    {TextKey::noticeSoundOff, "Sound: off"_cp},
 }};
 
 } // namespace

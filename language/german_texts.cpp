@@ -9,7 +9,7 @@ namespace {
 
 using namespace tastmod::literals;
 
-constexpr std::array<TextEntry, 158> germanEntries{{
+constexpr std::array<TextEntry, textKeyCount> germanEntries{{
     {TextKey::menuColourChoice, "            Farbauswahl =  f"_cp},
     {TextKey::menuGeneralNotes, "    Allgemeine Hinweise = F1"_cp},
     {TextKey::menuPrintNotes, "Hinweise zum Ausdrucken = F2"_cp},
@@ -172,6 +172,17 @@ constexpr std::array<TextEntry, 158> germanEntries{{
     // The browser page's closing screen.
     {TextKey::webProgramEnded, "Tastmod ist beendet."_cp},
     {TextKey::webStartAgain, "Neu starten: die Seite neu laden (F5)."_cp},
+    // The window's notices in its corner.
+    {TextKey::noticePace, "Tempo: "_cp},
+    {TextKey::noticeStepsPerSecond, " Schritte/s"_cp},
+    {TextKey::noticePaceInstant, "sofort"_cp},
+    {TextKey::noticePaceFast, "schnell"_cp},
+    {TextKey::noticePaceClass, "Unterricht"_cp},
+    {TextKey::noticePaceSlow, "langsam"_cp},
+    {TextKey::noticeSaved, "Gespeichert: "_cp},
+    {TextKey::noticeNotSaved, "Nicht gespeichert"_cp},
+    {TextKey::noticeSoundOn, "Ton: an"_cp},
+    {TextKey::noticeSoundOff, "Ton: aus"_cp},
 }};
 
 } // namespace

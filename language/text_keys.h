@@ -3,7 +3,7 @@
 // The names of the program's texts that differ from language to language, one line each. Every
 // language table gives each name its text; the screens draw a text by its name. The first group
 // is drawn on the program's screens, the second is written on worksheets, the third is the
-// browser page's closing screen.
+// browser page's closing screen and the window's notices over its picture.
 #include <cstddef>
 
 #define TASTMOD_TEXT_KEYS(X) \
@@ -168,7 +168,17 @@
 
 #define TASTMOD_WEB_TEXT_KEYS(X) \
     X(webProgramEnded) \
-    X(webStartAgain)
+    X(webStartAgain) \
+    X(noticePace) \
+    X(noticeStepsPerSecond) \
+    X(noticePaceInstant) \
+    X(noticePaceFast) \
+    X(noticePaceClass) \
+    X(noticePaceSlow) \
+    X(noticeSaved) \
+    X(noticeNotSaved) \
+    X(noticeSoundOn) \
+    X(noticeSoundOff)
 
 namespace tastmod {
 

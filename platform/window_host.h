@@ -19,6 +19,10 @@ public:
     // Alt+S: saves the screen as a picture; returns the notice to show (UTF-8), which says where
     // it went, or that it could not be saved.
     virtual std::string saveScreen(const class Screen& screen) = 0;
+    // The notices (UTF-8) of Alt+P's new pace and of Alt+T's sound starting or stopping, in the
+    // run's language.
+    virtual std::string paceNotice(const Pace& pace) const = 0;
+    virtual std::string soundNotice(bool playing) const = 0;
 
 protected:
     ~WindowHost() = default;

@@ -339,7 +339,7 @@ bool WindowBackend::handle(const SDL_Event& event, KeySink& sink)
             const Pace before = pace();
             paceShortcut_.keyDown(k.sym, k.mod, repeat, pace(), window_, now());
             if (pace() != before) {
-                showNotice("Tempo: " + pace().label());
+                showNotice(host_ ? host_->paceNotice(pace()) : "Tempo: " + pace().label());
                 if (host_)
                     host_->paceChosen(pace());
             }
@@ -353,7 +353,7 @@ bool WindowBackend::handle(const SDL_Event& event, KeySink& sink)
             const bool before = listening_.playing();
             listening_.keyDown(k.sym, k.mod, repeat, tones_.get(), listeningSound_, window_);
             if (listening_.playing() != before)
-                showNotice(listening_.playing() ? "Ton: an" : "Ton: aus");
+                showNotice(host_ ? host_->soundNotice(listening_.playing()) : listening_.playing() ? "Ton: an" : "Ton: aus");
             break;
         }
         case WindowChord::None:

@@ -82,6 +82,36 @@ struct WindowChoicesTest : ::testing::Test {
     }
 };
 
+TEST(WindowNotices, SayThePaceAndTheSoundInTheRunsLanguage)
+{
+    TextOutput err;
+    const WindowChoices german(std::nullopt, err, *languageNamed("de"));
+    const WindowChoices english(std::nullopt, err, *languageNamed("en"));
+    struct Case {
+        const char* pace;
+        const char* de;
+        const char* en;
+    };
+    const Case cases[] = {
+        {"instant", "Tempo: sofort", "Pace: instant"},
+        {"fast", "Tempo: schnell", "Pace: fast"},
+        {"class", "Tempo: Unterricht", "Pace: class"},
+        {"slow", "Tempo: langsam", "Pace: slow"},
+        {"250", "Tempo: 250 Schritte/s", "Pace: 250 steps/s"},
+    };
+    for (const Case& c : cases) {
+        const Pace pace = *Pace::parse(c.pace);
+        EXPECT_EQ(german.paceNotice(pace), c.de) << c.pace;
+        EXPECT_EQ(english.paceNotice(pace), c.en) << c.pace;
+        // The German notice names the pace as the window's title and the page's control do.
+        EXPECT_EQ(german.paceNotice(pace), "Tempo: " + pace.label()) << c.pace;
+    }
+    EXPECT_EQ(german.soundNotice(true), "Ton: an");
+    EXPECT_EQ(german.soundNotice(false), "Ton: aus");
+    EXPECT_EQ(english.soundNotice(true), "Sound: on");
+    EXPECT_EQ(english.soundNotice(false), "Sound: off");
+}
+
 TEST_F(WindowChoicesTest, TheCommandLineGoesBeforeTheSettingsBeforeTheDefault)
 {
     TextOutput err;
