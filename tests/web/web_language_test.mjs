@@ -78,7 +78,7 @@ const desktop = { viewport: { width: 1366, height: 768 } };
 
 const english = {
     lang: 'en', title: 'Tastmod – the keying modulations ASK, FSK and QPSK',
-    controls: 'Keys|Save picture|Sound off|Pace|Language|Listen', paces: 'instant fast lesson slow', language: 'en',
+    controls: 'Keys|Save picture|Sound off|Pace|Language|Listen', paces: 'instant fast class slow', language: 'en',
 };
 const german = {
     lang: 'de', title: 'Tastmod – die Tastmodulationen ASK, FSK und QPSK',

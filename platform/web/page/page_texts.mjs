@@ -92,7 +92,7 @@ const english = {
     listen: 'Listen',
     listenLabel: 'Listen: the signals of the page as sound',
     listenTitle: 'Listen slowly to the signals of the finished page (Alt+T)',
-    paces: { instant: 'instant', fast: 'fast', class: 'lesson', slow: 'slow' },
+    paces: { instant: 'instant', fast: 'fast', class: 'class', slow: 'slow' },
     stepsPerSecond: 'steps/s',
     keys: {
         '1': ['ASK', '1: ASK page'],

@@ -70,7 +70,7 @@ test('the key bar and the controls in English', () => {
     assert.equal(muteFace(true, en).label, 'Sound off');
     const table = [{ name: 'instant', label: 'sofort' }, { name: 'class', label: 'Unterricht' }];
     assert.deepEqual(paceOptions(table, { name: '250', label: '250 Schritte/s' }, en).map((o) => o.text),
-                     ['instant', 'lesson', '250 steps/s']);
+                     ['instant', 'class', '250 steps/s']);
     // The German table gives the program's own labels.
     assert.deepEqual(paceOptions(table, { name: '250', label: '250 Schritte/s' }, pageTexts.de).map((o) => o.text),
                      ['sofort', 'Unterricht', '250 Schritte/s']);
