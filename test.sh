@@ -26,4 +26,4 @@ export LSAN_OPTIONS=exitcode=86:print_suppressions=0:suppressions=$PWD/tests/lsa
 echo "tastmod test: the sanitizer build (AddressSanitizer + UndefinedBehaviorSanitizer) and the fuzz targets"
 ctest --test-dir build-asan --output-on-failure -j"$jobs" -E '^(window|web|install)\.'
 # The window's leak suppressions for system libraries need full allocation stacks.
-ASAN_OPTIONS=$ASAN_OPTIONS:fast_unwind_on_malloc=0 ctest --test-dir build-asan --output-on-failure -R '^window\.'
+ASAN_OPTIONS=$ASAN_OPTIONS:fast_unwind_on_malloc=0 ctest --test-dir build-asan --output-on-failure -j"$jobs" -R '^window\.'
