@@ -15,14 +15,9 @@ tastmod=${1:?usage: window_sound_test.sh PATH_TO_TASTMOD}
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source=tests/window/xvfb.sh
 . "$here/xvfb.sh"
-failures=0
 work=$(mktemp -d)
 
 clean_up_on_exit "$work"
-
-pass() { echo "PASS: $*"; }
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-die() { echo "FAIL: $*"; exit 1; }
 
 for tool in Xvfb xdotool xwd convert compare python3; do
     command -v "$tool" >/dev/null || die "$tool not found (Debian packages: xvfb xdotool x11-apps imagemagick python3)"

@@ -18,7 +18,6 @@
 set -u
 
 tastmod=${1:?usage: window_test.sh PATH_TO_TASTMOD}
-failures=0
 work=$(mktemp -d)
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -26,10 +25,6 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 . "$here/xvfb.sh"
 
 clean_up_on_exit "$work"
-
-pass() { echo "PASS: $*"; }
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-die() { echo "FAIL: $*"; exit 1; }
 
 for tool in Xvfb xdotool xwd convert compare python3; do
     command -v "$tool" >/dev/null || die "$tool not found (Debian packages: xvfb xdotool x11-apps imagemagick python3)"

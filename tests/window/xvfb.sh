@@ -14,14 +14,21 @@
 #                               stay (default: wait up to 15 s); returns 1 when none comes
 #   wait_for_geometry ID WxH    waits up to 10 s for the window to reach that size; prints the
 #                               size it has at the end
+#   pass TEXT, fail TEXT        a test's check said as PASS or FAIL (fail counts into failures);
+#   die TEXT                    a failure that ends the test at once
 # Xvfb picks a free display number itself and writes it to a file, so two runs never meet. There is
 # no window manager on it. It does not reset when its last client goes (-noreset): a program started
 # just after another one ended would otherwise meet the reset and find no display.
 # Needs: Xvfb, xdotool (Debian: xvfb xdotool).
 xvfb_pid=
 app_pid=
+failures=0
 xvfb_work=
 xvfb_config=
+
+pass() { echo "PASS: $*"; }
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+die() { echo "FAIL: $*"; exit 1; }
 
 start_xvfb() {
     local size=${1:-1280x1024} numberfile log number
