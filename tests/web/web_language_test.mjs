@@ -9,7 +9,7 @@ import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { browserSetup, launchChromium, servePage } from './browser_setup.mjs';
+import { browserSetup, differing, launchChromium, sameScreen, servePage } from './browser_setup.mjs';
 
 const { pagePath, tastmod, chromium, chromiumPath } = await browserSetup('web_language_test.mjs');
 
@@ -27,22 +27,6 @@ function headlessMenu(lang) {
 }
 const menuIn = { de: headlessMenu('de'), en: headlessMenu('en') };
 
-// How many of the page's screen pixels differ from a headless PNG's.
-const differing = (page, png) => page.evaluate(async (png) => {
-    const have = Module.canvas.getContext('2d').getImageData(0, 0, 640, 480).data;
-    const bytes = Uint8Array.from(atob(png), (c) => c.charCodeAt(0));
-    const image = await createImageBitmap(new Blob([bytes], { type: 'image/png' }),
-                                          { colorSpaceConversion: 'none', premultiplyAlpha: 'none' });
-    const canvas = new OffscreenCanvas(640, 480);
-    canvas.getContext('2d').drawImage(image, 0, 0);
-    const want = canvas.getContext('2d').getImageData(0, 0, 640, 480).data;
-    let count = 0;
-    for (let i = 0; i < want.length; i += 4)
-        count += have[i] === want[i] && have[i + 1] === want[i + 1] && have[i + 2] === want[i + 2] ? 0 : 1;
-    return count;
-}, png);
-// The menu's prompt blinks and its clock runs: a screen is the same when all but those agree.
-const sameScreen = (count) => count < 640 * 480 / 100;
 
 const { server, origin } = await servePage(pagePath);
 

@@ -11,7 +11,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { inflateSync } from 'node:zlib';
-import { browserSetup, launchChromium, servePage } from './browser_setup.mjs';
+import { browserSetup, differing, launchChromium, sameScreen, servePage } from './browser_setup.mjs';
 
 const { pagePath, tastmod, chromium, chromiumPath } = await browserSetup('web_lesson_test.mjs');
 
@@ -58,22 +58,6 @@ function readPng(bytes) {
     return { chunks, width, height, pixels, known, unfiltered: [...Array(height).keys()].every((y) => rows[y * rowBytes] === 0) };
 }
 
-// How many of the page's screen pixels differ from a headless PNG's.
-const differing = (page, png) => page.evaluate(async (png) => {
-    const have = Module.canvas.getContext('2d').getImageData(0, 0, 640, 480).data;
-    const bytes = Uint8Array.from(atob(png), (c) => c.charCodeAt(0));
-    const image = await createImageBitmap(new Blob([bytes], { type: 'image/png' }),
-                                          { colorSpaceConversion: 'none', premultiplyAlpha: 'none' });
-    const canvas = new OffscreenCanvas(640, 480);
-    canvas.getContext('2d').drawImage(image, 0, 0);
-    const want = canvas.getContext('2d').getImageData(0, 0, 640, 480).data;
-    let count = 0;
-    for (let i = 0; i < want.length; i += 4)
-        count += have[i] === want[i] && have[i + 1] === want[i + 1] && have[i + 2] === want[i + 2] ? 0 : 1;
-    return count;
-}, png);
-// The menu's prompt blinks and its clock runs: a screen is the same when all but those agree.
-const sameScreen = (count) => count < 640 * 480 / 100;
 
 const { server, origin } = await servePage(pagePath);
 
