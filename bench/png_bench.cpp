@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // How screens are best written as PNG: the program's menu and QPSK page, as they are and enlarged
-// four times, encoded with several bit depths, row filters and libdeflate levels, for the time an
+// four times, encoded with several bit depths, row filters, the program's row encoder and
+// libdeflate's levels, for the time an
 // encoding takes and the bytes it gives. The encoder's default (png_image.h) is the setting these
 // figures chose; bench/png_sizes.sh compares its files with optipng's.
 #include "headless_program.h"
@@ -19,20 +20,24 @@ struct Setting {
     PngCompression compression;
 };
 
-constexpr std::array<Setting, 13> settings{{
-    {"4 bits, repeats, level 1", {4, 1, RowFilter::Repeats}},
-    {"4 bits, repeats, level 6", {4, 6, RowFilter::Repeats}},
-    {"4 bits, repeats, level 9", {4, 9, RowFilter::Repeats}},
-    {"4 bits, repeats when enlarged, level 6", {4, 6, RowFilter::RepeatsWhenEnlarged}},
-    {"8 bits, no filter, level 6", {8, 6, RowFilter::None}},
-    {"4 bits, no filter, level 1", {4, 1, RowFilter::None}},
-    {"4 bits, no filter, level 6", {4, 6, RowFilter::None}},
-    {"4 bits, Up, level 6", {4, 6, RowFilter::Up}},
-    {"4 bits, per row, level 1", {4, 1, RowFilter::PerRow}},
-    {"4 bits, per row, level 4", {4, 4, RowFilter::PerRow}},
-    {"4 bits, per row, level 6", {4, 6, RowFilter::PerRow}},
-    {"4 bits, per row, level 9", {4, 9, RowFilter::PerRow}},
-    {"4 bits, per row, level 12", {4, 12, RowFilter::PerRow}},
+constexpr std::array<Setting, 17> settings{{
+    {"4 bits, repeats when enlarged, row encoder", {4, 6, RowFilter::RepeatsWhenEnlarged, Deflater::Rows}},
+    {"4 bits, no filter, row encoder", {4, 6, RowFilter::None, Deflater::Rows}},
+    {"4 bits, Up, row encoder", {4, 6, RowFilter::Up, Deflater::Rows}},
+    {"4 bits, per row, row encoder", {4, 6, RowFilter::PerRow, Deflater::Rows}},
+    {"4 bits, repeats, level 1", {4, 1, RowFilter::Repeats, Deflater::Libdeflate}},
+    {"4 bits, repeats, level 6", {4, 6, RowFilter::Repeats, Deflater::Libdeflate}},
+    {"4 bits, repeats, level 9", {4, 9, RowFilter::Repeats, Deflater::Libdeflate}},
+    {"4 bits, repeats when enlarged, level 6", {4, 6, RowFilter::RepeatsWhenEnlarged, Deflater::Libdeflate}},
+    {"8 bits, no filter, level 6", {8, 6, RowFilter::None, Deflater::Libdeflate}},
+    {"4 bits, no filter, level 1", {4, 1, RowFilter::None, Deflater::Libdeflate}},
+    {"4 bits, no filter, level 6", {4, 6, RowFilter::None, Deflater::Libdeflate}},
+    {"4 bits, Up, level 6", {4, 6, RowFilter::Up, Deflater::Libdeflate}},
+    {"4 bits, per row, level 1", {4, 1, RowFilter::PerRow, Deflater::Libdeflate}},
+    {"4 bits, per row, level 4", {4, 4, RowFilter::PerRow, Deflater::Libdeflate}},
+    {"4 bits, per row, level 6", {4, 6, RowFilter::PerRow, Deflater::Libdeflate}},
+    {"4 bits, per row, level 9", {4, 9, RowFilter::PerRow, Deflater::Libdeflate}},
+    {"4 bits, per row, level 12", {4, 12, RowFilter::PerRow, Deflater::Libdeflate}},
 }};
 
 constexpr const char* screens[] = {"wait:1", "3 wait:1 01101001 wait:3 10010110 wait:5"};

@@ -41,6 +41,7 @@ Loaded load()
     bind(library, f.zlibCompress, "libdeflate_zlib_compress", loaded);
     bind(library, f.zlibCompressBound, "libdeflate_zlib_compress_bound", loaded);
     bind(library, f.crc32, "libdeflate_crc32", loaded);
+    bind(library, f.adler32, "libdeflate_adler32", loaded);
     loaded.complete = loaded.error.empty();
     return loaded;
 }

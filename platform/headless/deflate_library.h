@@ -13,6 +13,7 @@ struct DeflateLibrary {
     decltype(&libdeflate_zlib_compress) zlibCompress = nullptr;
     decltype(&libdeflate_zlib_compress_bound) zlibCompressBound = nullptr;
     decltype(&libdeflate_crc32) crc32 = nullptr;
+    decltype(&libdeflate_adler32) adler32 = nullptr;
 };
 
 // The library's functions, loaded once; nullptr when libdeflate cannot be loaded.

@@ -4,6 +4,7 @@
 #include "platform/headless/deflate_library.h"
 #include "platform/headless/png_writer.h"
 #include "platform/headless/quoting.h"
+#include "platform/headless/row_deflater.h"
 
 #include <algorithm>
 #include <bit>
@@ -191,6 +192,37 @@ std::unique_ptr<std::uint8_t[]> filteredRows(const IndexedImage& image, bool pac
     return data;
 }
 
+// The rows as a zlib stream (RFC 1950): a two-byte header, the deflated rows, their Adler-32.
+std::vector<std::uint8_t> rowsAsZlib(const DeflateLibrary& lib, const std::uint8_t* rows, std::size_t size,
+                                     std::size_t stride)
+{
+    std::vector<std::uint8_t> deflated = deflateRows(rows, size, stride);
+    if (deflated.empty())
+        return {};
+    std::vector<std::uint8_t> out;
+    out.reserve(deflated.size() + 6);
+    out.push_back(0x78);   // deflate, a 32 KB window
+    out.push_back(0x9C);   // the default level, no dictionary; the two bytes a multiple of 31
+    out.insert(out.end(), deflated.begin(), deflated.end());
+    const std::uint32_t adler = lib.adler32(1, rows, size);
+    for (int shift = 24; shift >= 0; shift -= 8)
+        out.push_back(static_cast<std::uint8_t>(adler >> shift));
+    return out;
+}
+
+std::vector<std::uint8_t> libdeflateZlib(const DeflateLibrary& lib, const std::uint8_t* rows, std::size_t size,
+                                         int level)
+{
+    const auto free = lib.freeCompressor;
+    std::unique_ptr<libdeflate_compressor, decltype(free)> compressor(lib.allocCompressor(std::clamp(level, 0, 12)),
+                                                                      free);
+    if (!compressor)
+        return {};
+    std::vector<std::uint8_t> out(lib.zlibCompressBound(compressor.get(), size));
+    out.resize(lib.zlibCompress(compressor.get(), rows, size, out.data(), out.size()));
+    return out;
+}
+
 } // namespace
 
 std::string encodePng(const IndexedImage& image, const PngCompression& compression)
@@ -202,17 +234,13 @@ std::string encodePng(const IndexedImage& image, const PngCompression& compressi
         const bool packed = compression.bitDepth == 4;
         std::size_t rowsSize = 0;
         const std::unique_ptr<std::uint8_t[]> rows = filteredRows(image, packed, compression.filter, rowsSize);
-        const auto free = lib->freeCompressor;
-        std::unique_ptr<libdeflate_compressor, decltype(free)> compressor(
-            lib->allocCompressor(std::clamp(compression.level, 0, 12)), free);
-        if (!compressor)
+        const std::size_t stride = rowsSize / static_cast<std::size_t>(image.height);   // a row and its filter byte
+        const std::vector<std::uint8_t> deflated =
+            compression.deflater == Deflater::Rows ? rowsAsZlib(*lib, rows.get(), rowsSize, stride)
+                                                   : libdeflateZlib(*lib, rows.get(), rowsSize, compression.level);
+        if (deflated.empty())
             return {};
-        // Room for the worst case, not cleared: the compressor writes what is used.
-        const std::size_t bound = lib->zlibCompressBound(compressor.get(), rowsSize);
-        const std::unique_ptr<std::uint8_t[]> deflated(new std::uint8_t[bound]);
-        const std::size_t size = lib->zlibCompress(compressor.get(), rows.get(), rowsSize, deflated.get(), bound);
-        if (size == 0)
-            return {};
+        const std::size_t size = deflated.size();
 
         std::string bytes("\x89PNG\r\n\x1a\n", 8);
         bytes.reserve(size + 256);
@@ -243,7 +271,7 @@ std::string encodePng(const IndexedImage& image, const PngCompression& compressi
             phys += '\1';   // per metre
             appendChunk(bytes, *lib, "pHYs", phys.data(), phys.size());
         }
-        appendChunk(bytes, *lib, "IDAT", deflated.get(), size);
+        appendChunk(bytes, *lib, "IDAT", deflated.data(), size);
         appendChunk(bytes, *lib, "IEND", "", 0);
         return bytes;
     } catch (const std::bad_alloc&) {

@@ -29,8 +29,9 @@ IndexedImage screenPart(const Screen& screen, int x, int y, int width, int heigh
 // How the picture is encoded. Sixteen colours fit in 4 bits a pixel, which halves what the
 // compressor has to read. Colour numbers are no gradient, so a row is filtered only where "Up"
 // (the difference from the row above) leaves fewer bytes that are not zero than none: the rows an
-// enlarged picture repeats, and rows much like the one above. libdeflate's level 6 comes near the
-// best PNG optimisers at a fraction of their time (bench/png_bench.cpp compares the settings).
+// enlarged picture repeats, and rows much like the one above. The program's own row encoder
+// comes nearer the best PNG optimisers than libdeflate's level 6, in less time: it looks for the
+// row above and for runs first (bench/png_bench.cpp compares the settings).
 enum class RowFilter {
     None,     // every row as it is
     Up,       // every row as its difference from the row above
@@ -40,10 +41,17 @@ enum class RowFilter {
     // screen's size a row of zeros takes from the next row the row above it to match.
     RepeatsWhenEnlarged,
 };
+// Who deflates the rows: the program's own encoder for picture rows (row_deflater.h), which tries
+// the row above and a run before anything else, or libdeflate at a level.
+enum class Deflater {
+    Rows,
+    Libdeflate,
+};
 struct PngCompression {
     int bitDepth = 4;   // 4 or 8
-    int level = 6;      // libdeflate's compression level, 0 (stored) to 12
+    int level = 6;      // libdeflate's compression level, 0 (stored) to 12, when it deflates
     RowFilter filter = RowFilter::RepeatsWhenEnlarged;
+    Deflater deflater = Deflater::Rows;
 };
 
 // The PNG file's bytes: IHDR, PLTE, tRNS when a colour is transparent, pHYs when the resolution

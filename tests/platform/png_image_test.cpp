@@ -37,7 +37,7 @@ TEST(PngImage, ComesBackWithTheSameColourNumbersAtEveryWidth)
     for (int bits : {4, 8})
         for (int width : {1, 2, 7, 8, 9, 13, 16, 17, 640}) {
             IndexedImage image = patterned(width, 5);
-            std::string bytes = encodePng(image, {bits, 1, RowFilter::None});
+            std::string bytes = encodePng(image, {bits, 1, RowFilter::None, Deflater::Libdeflate});
             ASSERT_FALSE(bytes.empty());
             std::FILE* f = std::fopen(path.c_str(), "wb");
             ASSERT_NE(f, nullptr);
@@ -54,7 +54,7 @@ TEST(PngImage, ComesBackWithTheSameColourNumbersAtEveryWidth)
     std::remove(path.c_str());
 }
 
-// Every row filter, on a picture whose rows repeat in pairs (as an enlarged one's do) and differ
+// Every row filter and both encoders, on a picture whose rows repeat in pairs (as an enlarged one's do) and differ
 // in between, must decode to the same colour numbers.
 TEST(PngImage, EveryRowFilterComesBackWithTheSameColourNumbers)
 {
@@ -65,16 +65,17 @@ TEST(PngImage, EveryRowFilterComesBackWithTheSameColourNumbers)
         std::copy_n(image.pixels.begin() + (y - 1) * image.width, image.width, image.pixels.begin() + y * image.width);
     for (RowFilter filter : {RowFilter::None, RowFilter::Up, RowFilter::PerRow, RowFilter::Repeats,
                               RowFilter::RepeatsWhenEnlarged})
-        for (int bits : {4, 8}) {
-            const std::string bytes = encodePng(image, {bits, 6, filter});
-            std::FILE* f = std::fopen(path.c_str(), "wb");
-            ASSERT_NE(f, nullptr);
-            std::fwrite(bytes.data(), 1, bytes.size(), f);
-            std::fclose(f);
-            auto back = readIndexedPng(path);
-            ASSERT_TRUE(back) << static_cast<int>(filter) << ", " << bits << " bits";
-            EXPECT_EQ(back->indices, image.pixels) << static_cast<int>(filter) << ", " << bits << " bits";
-        }
+        for (int bits : {4, 8})
+            for (Deflater deflater : {Deflater::Rows, Deflater::Libdeflate}) {
+                const std::string bytes = encodePng(image, {bits, 6, filter, deflater});
+                std::FILE* f = std::fopen(path.c_str(), "wb");
+                ASSERT_NE(f, nullptr);
+                std::fwrite(bytes.data(), 1, bytes.size(), f);
+                std::fclose(f);
+                auto back = readIndexedPng(path);
+                ASSERT_TRUE(back) << static_cast<int>(filter) << ", " << bits << " bits";
+                EXPECT_EQ(back->indices, image.pixels) << static_cast<int>(filter) << ", " << bits << " bits";
+            }
     std::remove(path.c_str());
 }
 
