@@ -16,7 +16,9 @@ namespace {
 constexpr int minMatch = 3;
 constexpr int maxMatch = 258;
 constexpr std::size_t window = 32768;
-constexpr int hashBits = 15;
+constexpr int hashBits = 13;
+// With a match this long from a run or the rows above, a quarter of the chain is looked at.
+constexpr int decentLength = 8;
 // A three-byte match further back than this costs more bits than its three literals.
 constexpr int farForThree = 4096;
 
@@ -98,19 +100,22 @@ struct Item {
     std::uint16_t distance;
 };
 
-// Finds matches and keeps the hash chains of the places passed: a place's four bytes lead to the
-// latest earlier place with the same hash, and from there to the one before.
+// Finds matches and keeps the hash chains of the places passed: a place's first six bytes lead
+// to the latest earlier place with the same hash, and from there to the one before. Six bytes
+// (twelve pixels) rather than the usual three or four: shorter repeats far back gain little
+// over literals, and the chains hold far fewer places that match only briefly.
 class MatchFinder {
 public:
-    MatchFinder(const std::uint8_t* data, std::size_t size, const RowDeflateSettings& settings)
-        : data_(data), size_(size), settings_(settings),
-          head_(new std::uint32_t[std::size_t{1} << hashBits]()), previous_(new std::uint32_t[window])
+    MatchFinder(const std::uint8_t* data, std::size_t size)
+        : data_(data), size_(size), head_(new std::uint32_t[std::size_t{1} << hashBits]()),
+          previous_(new std::uint16_t[window])
     {
     }
 
-    // The longest match at `at` against the places before it (their hashes already added);
-    // `above` is the distance to the same place in the nearest earlier row of the same filter.
-    Match find(std::size_t at, std::size_t above) const
+    // The longest match at `at` against the places before it (their hashes already added),
+    // looking at most `depth` places down the chain; `above` is the distance to the same place
+    // in the nearest earlier row with the same filter, 0 if none.
+    Match find(std::size_t at, std::size_t above, int depth, int goodEnough) const
     {
         const int limit = static_cast<int>(std::min<std::size_t>(maxMatch, size_ - at));
         Match best;
@@ -122,15 +127,18 @@ public:
             if (length > best.length)
                 best = {length, static_cast<int>(distance)};
         };
-        // A run of one byte, then the row above: a match's distance costs extra bits, the more
-        // the further back, so the nearer of two equal matches is kept.
+        // A run of one byte, then the row above and the one above that: a match's distance
+        // costs extra bits, the more the further back, so the nearer of two equal matches is kept.
         if (at >= 1)
             consider(1);
-        if (best.length < limit && above != 0 && above <= at && above <= window)
-            consider(above);
-        if (best.length < settings_.goodEnough && best.length < limit && limit >= 4) {
+        for (std::size_t back = above; back != 0 && back <= 2 * above && back <= std::min(at, window); back += above)
+            if (best.length < limit)
+                consider(back);
+        if (best.length >= decentLength)
+            depth /= 4;
+        if (best.length < goodEnough && best.length < limit && limit >= 8) {
             std::uint32_t entry = head_[hash(here)];
-            for (int depth = settings_.chainDepth; entry != 0 && depth > 0; --depth) {
+            for (; entry != 0 && depth > 0; --depth) {
                 const std::size_t place = entry - 1;
                 if (at - place > window)
                     break;
@@ -138,14 +146,14 @@ public:
                     const int length = commonLength(here, data_ + place, limit);
                     if (length > best.length) {
                         best = {length, static_cast<int>(at - place)};
-                        if (length >= settings_.goodEnough || length == limit)
+                        if (length >= goodEnough || length == limit)
                             break;
                     }
                 }
-                const std::uint32_t next = previous_[place & (window - 1)];
-                if (next == 0 || next - 1 >= place)
+                const std::uint16_t back = previous_[place & (window - 1)];
+                if (back == 0)
                     break;
-                entry = next;
+                entry -= back;
             }
         }
         if (best.length < minMatch || (best.length == minMatch && best.distance > farForThree))
@@ -155,26 +163,28 @@ public:
 
     void add(std::size_t at)
     {
-        if (at + 4 > size_)
+        if (at + 8 > size_)
             return;
         std::uint32_t& head = head_[hash(data_ + at)];
-        previous_[at & (window - 1)] = head;
+        const std::size_t back = at + 1 - head;
+        previous_[at & (window - 1)] = static_cast<std::uint16_t>(head == 0 || back > window ? 0 : back);
         head = static_cast<std::uint32_t>(at + 1);
     }
 
 private:
+    // The first six of eight bytes read (those in the low bytes of a little-endian word).
     static std::uint32_t hash(const std::uint8_t* p)
     {
-        std::uint32_t v;
-        std::memcpy(&v, p, 4);
-        return (v * 0x9E3779B1u) >> (32 - hashBits);
+        std::uint64_t v;
+        std::memcpy(&v, p, 8);
+        return static_cast<std::uint32_t>(((v << 16) * 0x9E3779B97F4A7C15ull) >> (64 - hashBits));
     }
 
     const std::uint8_t* data_;
     std::size_t size_;
-    const RowDeflateSettings& settings_;
-    std::unique_ptr<std::uint32_t[]> head_;       // place + 1 of the latest place with a hash; 0: none
-    std::unique_ptr<std::uint32_t[]> previous_;   // the same for the place before, by place mod window
+    std::unique_ptr<std::uint32_t[]> head_;   // place + 1 of the latest place with a hash; 0: none
+    // How far back the place before with the same hash is, by place mod window; 0: none in reach.
+    std::unique_ptr<std::uint16_t[]> previous_;
 };
 
 struct Parse {
@@ -202,13 +212,14 @@ std::vector<std::size_t> rowsAbove(const std::uint8_t* data, std::size_t size, s
 }
 
 // Lazy matching: a match shorter than `lazyBelow` is put off by a literal when the next place
-// starts a longer one. The places inside a short match go into the hash chains; of a long one
-// (a repeated row, a run) only the last few, which is where the next match will look back from.
+// starts a longer one (looked for down a quarter of the chain). The places inside a short match
+// go into the hash chains; of a long one or a run only the last few, which is where the next
+// match will look back from.
 Parse parse(const std::uint8_t* data, std::size_t size, std::size_t stride, const RowDeflateSettings& settings)
 {
     Parse result;
     result.items.reserve(size / 16 + 64);
-    MatchFinder finder(data, size, settings);
+    MatchFinder finder(data, size);
     const std::vector<std::size_t> above = rowsAbove(data, size, stride);
     std::size_t row = 0, rowEnd = stride != 0 ? stride : size;
     const auto aboveOf = [&](std::size_t at) {
@@ -226,14 +237,14 @@ Parse parse(const std::uint8_t* data, std::size_t size, std::size_t stride, cons
     };
     std::size_t at = 0;
     while (at < size) {
-        Match match = finder.find(at, aboveOf(at));
+        Match match = finder.find(at, aboveOf(at), settings.chainDepth, settings.goodEnough);
         finder.add(at);
         if (match.length == 0) {
             literal(at++);
             continue;
         }
         while (match.length < settings.lazyBelow && at + 1 < size) {
-            const Match next = finder.find(at + 1, aboveOf(at + 1));
+            const Match next = finder.find(at + 1, aboveOf(at + 1), settings.chainDepth / 4, settings.goodEnough);
             if (next.length <= match.length)
                 break;
             literal(at++);
@@ -244,8 +255,8 @@ Parse parse(const std::uint8_t* data, std::size_t size, std::size_t stride, cons
         ++result.literalLengths[firstLengthSymbol + codeIndex.ofLength[match.length]];
         ++result.distances[distanceCode(match.distance)];
         const std::size_t end = at + match.length;
-        for (std::size_t inside = match.length < settings.goodEnough ? at + 1 : std::max(at + 1, end - 3); inside < end;
-             ++inside)
+        const bool every = match.length < settings.addedBelow && match.distance != 1;
+        for (std::size_t inside = every ? at + 1 : std::max(at + 1, end - 3); inside < end; ++inside)
             finder.add(inside);
         at = end;
     }
