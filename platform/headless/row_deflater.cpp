@@ -10,6 +10,10 @@
 #include <memory>
 #include <new>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace tastmod {
 namespace {
 
@@ -72,9 +76,20 @@ int distanceCode(int distance)
     return codeIndex.ofDistance[v < 256 ? v : 256 + (v >> 7)];
 }
 
-int commonLength(const std::uint8_t* a, const std::uint8_t* b, int limit)
+// How many bytes from a and b agree, at most `limit`: sixteen compared at a time where the
+// processor can, then eight.
+inline int commonLength(const std::uint8_t* a, const std::uint8_t* b, int limit)
 {
     int n = 0;
+#if defined(__SSE2__)
+    for (; n + 16 <= limit; n += 16) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + n));
+        const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + n));
+        const unsigned differ = ~static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, y))) & 0xFFFFu;
+        if (differ != 0)
+            return n + std::countr_zero(differ);
+    }
+#endif
     if constexpr (std::endian::native == std::endian::little) {
         for (; n + 8 <= limit; n += 8) {
             std::uint64_t x, y;
