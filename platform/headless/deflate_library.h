@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// libdeflate, loaded the first time a picture is written. Most runs write none (--help, a run to
-// the menu, a tone log), and loading a library at start-up costs them time they do not need.
-// The program still needs the system's libdeflate: the package depends on it.
+// libdeflate, loaded the first time a picture is written: its checksums for the PNG file, and its
+// compressor where asked for (the benchmarks compare it with the program's row encoder). Most
+// runs write none (--help, a run to the menu, a tone log), and loading a library at start-up
+// costs them time they do not need. The program still needs the system's libdeflate: the package
+// depends on it.
 #include <libdeflate.h>
 
 namespace tastmod {
