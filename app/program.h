@@ -32,7 +32,16 @@ public:
     [[noreturn]] void programStart() { shell.programStart(); }
     void startUp() { shell.startUp(); }
 
-    // The driver of one kind of page, for tests and benchmarks that call its procedures.
+    // The page that a menu choice opens, or none.
+    DemoPage* pageFor(int menuChoice) const
+    {
+        for (std::size_t i = 0; i < pageRegistry.size(); ++i)
+            if (pageRegistry[i].record.menuChoice == menuChoice)
+                return pages_[i];
+        return nullptr;
+    }
+
+    // The driver of one kind of page, for tests and benchmarks that use its face.
     template <class Driver>
     Driver& page() const
     {

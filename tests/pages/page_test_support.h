@@ -40,10 +40,47 @@ struct StartedProgram : HeadlessRun {
     explicit StartedProgram(std::string_view script = "wait:600", int page = 1) : HeadlessRun(script)
     {
         startUpOnly();
-        if (DemoPage* shown = program.shell.pageFor(page))
+        if (DemoPage* shown = program.pageFor(page))
             program.framework.selectPage(*shown);
     }
 };
+
+// The page of menu choice `page`, opened from the menu with signals A and B typed ahead; the run
+// ends in its key loop, or after `more` (keys and time) on the finished page.
+struct TypedPage : HeadlessRun {
+    TypedPage(int page, std::string_view bitsA, std::string_view bitsB, PictureParts parts = {},
+              std::string_view more = "")
+        : HeadlessRun(std::to_string(page) + " " + std::string(bitsA) + std::string(bitsB) + " wait:6 " +
+                      std::string(more))
+    {
+        program.pictureParts = parts;
+        run();
+    }
+};
+
+// What the curves of a typed page add to it, with their labels and marks: every pixel that the
+// same page without its curves shows alike is 0, every other keeps its colour.
+inline Screen curvesOf(int page, std::string_view bitsA, std::string_view bitsB)
+{
+    const TypedPage whole(page, bitsA, bitsB);
+    const TypedPage without(page, bitsA, bitsB, PictureParts{.bits = true, .curves = false});
+    Screen curves = whole.screen;
+    for (int y = 0; y < Screen::height; ++y)
+        for (int x = 0; x < Screen::width; ++x)
+            if (without.screen.at(x, y) == whole.screen.at(x, y))
+                curves.set(x, y, 0);
+    return curves;
+}
+
+// The pages' screens agree above the bottom bar, whose key symbol blinks.
+inline bool sameAboveTheBottomBar(const Screen& a, const Screen& b)
+{
+    for (int y = 0; y < 464; ++y)
+        for (int x = 0; x < Screen::width; ++x)
+            if (a.at(x, y) != b.at(x, y))
+                return false;
+    return true;
+}
 
 using PixelSet = std::set<std::pair<int, int>>;
 
