@@ -29,7 +29,7 @@ void BM_FskRenewal(benchmark::State& state)
     run.program.startUp();
     run.program.framework.selectPage(run.program.page<FskPage>());
     for (auto _ : state) {
-        run.program.page<FskPage>().redrawFskSignals();
+        run.program.page<FskPage>().redrawSignals();
         benchmark::ClobberMemory();
     }
 }

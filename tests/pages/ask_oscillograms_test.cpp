@@ -12,21 +12,14 @@
 namespace tastmod::test {
 namespace {
 
-// The colours of the default scheme.
-int colourOf(ColourRole role)
-{
-    StartedProgram run;
-    return run.program.colour(role);
-}
-
 PixelSet ookCurve(std::string_view bits)
 {
-    return pixelsOf(curvesOf(1, bits, "00000000"), 0, 218, 639, 340, colourOf(colSignalA));
+    return pixelsOf(curvesOf(1, bits, "00000000"), 0, 218, 639, 340, defaultColour(colSignalA));
 }
 
 PixelSet binaryAskCurve(std::string_view bits)
 {
-    return pixelsOf(curvesOf(1, "00000000", bits), 0, 300, 639, 420, colourOf(colSignalB));
+    return pixelsOf(curvesOf(1, "00000000", bits), 0, 300, 639, 420, defaultColour(colSignalB));
 }
 
 TEST(OokOscillogram, ZerosAreAStraightLineOnTheBaseLine)

@@ -37,8 +37,7 @@ PixelSet expectedMarks(const std::vector<MarkedSecond>& seconds)
 // it those bits.
 PixelSet drawnMarks(std::string_view pulses)
 {
-    StartedProgram colours;
-    return pixelsOf(curvesOf(1, pulses, pulses), 0, 428, 639, 463, colours.program.colour(colDiagram));
+    return pixelsOf(curvesOf(1, pulses, pulses), 0, 428, 639, 463, defaultColour(colDiagram));
 }
 
 TEST(Dcf77Oscillogram, MarksTheFirstSecondAndTheFirstThatDiffers)
@@ -74,9 +73,7 @@ int curveTop(const PixelSet& curve, int x1, int x2)
 
 TEST(Dcf77Oscillogram, ReductionLastsAQuarterOrHalfOfTheSecond)
 {
-    StartedProgram colours;
-    const PixelSet curve = pixelsOf(curvesOf(1, "01100010", "01100010"), 0, 405, 639, 449,
-                                    colours.program.colour(colSignalC));
+    const PixelSet curve = pixelsOf(curvesOf(1, "01100010", "01100010"), 0, 405, 639, 449, defaultColour(colSignalC));
     for (int k = 1; k <= 8; ++k) {
         SCOPED_TRACE(k);
         const int start = 15 + 54 * (k - 1);

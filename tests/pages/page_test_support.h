@@ -58,6 +58,14 @@ struct TypedPage : HeadlessRun {
     }
 };
 
+// A colour of the default scheme.
+inline int defaultColour(ColourRole role)
+{
+    HeadlessRun run("wait:1");
+    run.startUpOnly();
+    return run.program.colour(role);
+}
+
 // What the curves of a typed page add to it, with their labels and marks: every pixel that the
 // same page without its curves shows alike is 0, every other keeps its colour.
 inline Screen curvesOf(int page, std::string_view bitsA, std::string_view bitsB)
