@@ -27,7 +27,7 @@ void BM_FskRenewal(benchmark::State& state)
 {
     HeadlessProgram run("wait:600");
     run.program.startUp();
-    run.program.framework.selectPage(run.program.page<FskPage>());
+    run.program.framework.openPage(run.program.page<FskPage>());
     for (auto _ : state) {
         run.program.page<FskPage>().redrawSignals();
         benchmark::ClobberMemory();

@@ -34,14 +34,16 @@ inline std::string bitsOf(const PcmSignal& s)
     return text;
 }
 
-// A started program in the default scheme, showing the page of menu choice `page`; the script gives
-// keys and time.
+// A started program in the default scheme with the page of menu choice `page` opened (none for
+// 0) and the screen cleared again; the script gives keys and time.
 struct StartedProgram : HeadlessRun {
     explicit StartedProgram(std::string_view script = "wait:600", int page = 1) : HeadlessRun(script)
     {
         startUpOnly();
-        if (DemoPage* shown = program.pageFor(page))
-            program.framework.selectPage(*shown);
+        if (DemoPage* shown = program.pageFor(page)) {
+            program.framework.openPage(*shown);
+            platform.clearScreen();
+        }
     }
 };
 
