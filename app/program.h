@@ -11,7 +11,6 @@
 
 #include <array>
 #include <memory>
-#include <stdexcept>
 
 namespace tastmod {
 
@@ -39,16 +38,6 @@ public:
             if (pageRegistry[i].record.menuChoice == menuChoice)
                 return pages_[i];
         return nullptr;
-    }
-
-    // The driver of one kind of page, for tests and benchmarks that use its face.
-    template <class Driver>
-    Driver& page() const
-    {
-        for (DemoPage* p : pages_)
-            if (auto* driver = dynamic_cast<Driver*>(p))
-                return *driver;
-        throw std::logic_error("no such page in the registry");
     }
 
     Shell shell;
