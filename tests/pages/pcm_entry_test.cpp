@@ -150,7 +150,8 @@ TEST(PcmEntry, PromptBlinksInTheCellAndTheLetterInTheBottomBar)
                   reference.count(15, c.labelY, 69, c.labelY + 12, colour));
         EXPECT_GT(reference.count(15, c.labelY, 69, c.labelY + 12, colour), 0);
         // The letter pixel for pixel: the channel's own letter, not another.
-        EXPECT_EQ(pixelsIn(capture.pixels, 340, 464, 400, 478, colour), pixelsOf(reference.screen, 340, 464, 400, 478, colour));
+        EXPECT_EQ(pixelsIn(capture.pixels, 340, 464, 400, 478, colour),
+                  pixelsOf(reference.screen, 340, 464, 400, 478, colour));
         EXPECT_GT(reference.count(340, 464, 400, 478, colour), 0);
     }
 }

@@ -20,7 +20,8 @@ using namespace tastmod::literals;
 // The three curves of the page typed with `bitsA` and `bitsB`, without the rest of the page, so
 // every pixel left of the right panel belongs to a curve or a label; and the page itself.
 struct QpskCurves {
-    QpskCurves(std::string_view bitsA, std::string_view bitsB) : screen(curvesOf(3, bitsA, bitsB)), page(3, bitsA, bitsB)
+    QpskCurves(std::string_view bitsA, std::string_view bitsB)
+        : screen(curvesOf(3, bitsA, bitsB)), page(3, bitsA, bitsB)
     {
     }
     int pixel(int x, int y) const { return screen.at(x, y); }
