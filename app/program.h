@@ -11,7 +11,6 @@
 
 #include <array>
 #include <memory>
-#include <stdexcept>
 
 namespace tastmod {
 
@@ -32,14 +31,13 @@ public:
     [[noreturn]] void programStart() { shell.programStart(); }
     void startUp() { shell.startUp(); }
 
-    // The driver of one kind of page, for tests and benchmarks that call its procedures.
-    template <class Driver>
-    Driver& page() const
+    // The page that a menu choice opens, or none.
+    DemoPage* pageFor(int menuChoice) const
     {
-        for (DemoPage* p : pages_)
-            if (auto* driver = dynamic_cast<Driver*>(p))
-                return *driver;
-        throw std::logic_error("no such page in the registry");
+        for (std::size_t i = 0; i < pageRegistry.size(); ++i)
+            if (pageRegistry[i].record.menuChoice == menuChoice)
+                return pages_[i];
+        return nullptr;
     }
 
     Shell shell;

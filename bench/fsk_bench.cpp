@@ -27,9 +27,10 @@ void BM_FskRenewal(benchmark::State& state)
 {
     HeadlessProgram run("wait:600");
     run.program.startUp();
-    run.program.framework.selectPage(run.program.page<FskPage>());
+    DemoPage& fsk = *run.program.pageFor(fskRecord.menuChoice);
+    run.program.framework.openPage(fsk);
     for (auto _ : state) {
-        run.program.page<FskPage>().redrawFskSignals();
+        fsk.redrawSignals();
         benchmark::ClobberMemory();
     }
 }

@@ -43,7 +43,7 @@ void Shell::drawScreenFrame()
     layout::drawBottomBarLine(sys, s.colour(colForeground));
 }
 
-void Shell::drawProductLine()
+void Shell::drawProductLine(int colProductLine)
 {
     sys.kitTextAt(222, layout::bottomBarTextY, colProductLine, KitFont::symbols, 1,
                   "ein »Kavelin\x0d" "« -Programm"_cp);
@@ -57,9 +57,7 @@ void Shell::drawMenuScreen()
     layout::fill(sys, layout::bottomBar, s.colour(colBar));
     s.drawKitLines({&title, 1});
     // Only the menu shows the product line in the foreground colour; F12 redraws it in signal A's.
-    colProductLine = s.colour(colForeground);
-    drawProductLine();
-    colProductLine = s.colour(colSignalA);
+    drawProductLine(s.colour(colForeground));
     sys.drawLine(0, 341, 639, 341, s.colour(colForeground));
     // Each page's lines of the list, in the foreground colour.
     for (const DemoPage* page : pages_)

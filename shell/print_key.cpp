@@ -12,7 +12,7 @@ using enum ColourRole;
 void Shell::onPrintKey()
 {
     layout::fill(sys, layout::printKeyField, s.colour(colBackground));
-    drawProductLine();
+    drawProductLine(s.colour(colSignalA));
     printTune();
     while (!sys.keyWaiting()) {
     }

@@ -2,10 +2,11 @@
 #pragma once
 // What the rooms of the program really share: the colour roles, the PCM signals, the bit-row cursor
 // and the oscillogram state that the curves of more than one page read. What one room alone uses
-// lives in that room (the shell, the page framework, each page). Procedures mostly take no
-// arguments and work on this state and their room's, because the pictures rely on it: the pen, the
-// bit-row cursor and the carrier phase carry over from one procedure to the next. It lives in an
-// object, so a test makes a fresh program on a fresh platform and runs it in-process.
+// lives in that room (the shell, the page framework, each page), private to it; what one of its
+// steps hands to the next goes as an argument or a result. Procedures work on this state because
+// the pictures rely on it: the pen, the bit-row cursor and the carrier phase carry over from one
+// procedure to the next. It lives in an object, so a test makes a fresh program on a fresh
+// platform and runs it in-process.
 #include "language/texts.h"
 #include "platform/cp437.h"
 #include "platform/platform.h"

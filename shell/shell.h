@@ -24,25 +24,21 @@ public:
     void drawScreenFrame() override;
     void onPrintKey() override;
 
-    [[noreturn]] void exitQuestion();
-    // The page that a menu choice opens, or none.
-    DemoPage* pageFor(int menuChoice) const;
-
-    // --- The shell's own state ----------------------------------------------------------------
-    std::array<float, 15> noteTable{};   // indices 1 to 14
-    int colProductLine = 0;               // the working colour of drawProductLine
-
 private:
     // --- Main loop ----------------------------------------------------------------------------
     void enterMenu();
     void menuLoop();
+    // The page that a menu choice opens, or none.
+    DemoPage* pageFor(int menuChoice) const;
 
     // --- Colour menu --------------------------------------------------------------------------
     [[noreturn]] void colourMenu();
 
     // --- Menu screen --------------------------------------------------------------------------
     void drawMenuScreen();
-    void drawProductLine();
+    // The product line of the bottom bar in its working colour: the foreground on the menu
+    // screen, signal A's colour when the print key shows it on a page.
+    void drawProductLine(int colProductLine);
 
     // --- Information screens ------------------------------------------------------------------
     void showGeneralNotes();
@@ -50,6 +46,7 @@ private:
     void closeNotesScreen();              // closing line, wait for any key, lower box cleared
 
     // --- Exit and tunes -----------------------------------------------------------------------
+    [[noreturn]] void exitQuestion();
     void fillNoteTable();
     void printTune();
     void exitQuestionTune();
@@ -63,6 +60,7 @@ private:
     SharedState& s;
     Platform& sys;
     std::span<DemoPage* const> pages_;
+    std::array<float, 15> noteTable{};   // the tunes' frequencies, indices 1 to 14
 };
 
 } // namespace tastmod

@@ -13,14 +13,12 @@ namespace {
 constexpr float ookZeroY = signal_area::curveZeroA;
 constexpr float binaryAskZeroY = signal_area::curveZeroB;
 constexpr float fullAmplitude = 12;
-constexpr float periodPixels = 6.75f;
 
 } // namespace
 
 void AskPage::drawOokOscillogram()
 {
     sys.setColours(s.colour(colSignalA));
-    carrierPeriod = periodPixels;
     s.carrierPhase = 0;
     frame.forEachCell(s.pcmA, [this](float bit) {
         s.carrierAmplitude = bit == 0 ? 0 : fullAmplitude;
@@ -32,7 +30,6 @@ void AskPage::drawBinaryAskOscillogram()
 {
     sys.setColours(s.colour(colSignalB));
     s.carrierAmplitude = fullAmplitude;
-    carrierPeriod = periodPixels;
     frame.forEachCell(s.pcmB, [this](float bit) {
         s.carrierPhase = bit == 0 ? 0 : s.pi;
         askBitSegment();

@@ -5,6 +5,8 @@
 #include "shell/demo_page.h"
 #include "pages/framework/page_framework.h"
 
+#include <cstddef>
+
 namespace tastmod {
 
 // The page's menu key, name, title and what the shared procedures read of it.
@@ -18,6 +20,7 @@ public:
     [[noreturn]] void show() override { showAskPage(); }
     void redrawSignals() override { redrawAskSignals(); }
 
+private:
     [[noreturn]] void showAskPage();
     void redrawAskSignals();
 
@@ -34,25 +37,28 @@ public:
     void drawBinaryAskOscillogram();
     void drawDcf77Oscillogram();
 
-    // The page's own oscillogram state: the carrier period of its three curves, and the DCF77
-    // curve's reduced amplitude and length and the second its time marks measure.
-    float carrierPeriod = 0;
-    float reducedAmplitude = 0;
-    float reductionLength = 0;
-    float firstPulseBit = 0;
-    float slotStartX = 0;
-    float reductionEndX = 0;
-    float slotEndX = 0;
+    // The carrier period of all three curves: eight periods in a cell.
+    static constexpr float carrierPeriod = 6.75f;
 
-private:
-    // One cell of each curve at cellX, with the state set for it; each advances cellX.
+    // One cell of each curve at cellX; each advances cellX. The DCF77 second is reduced for its
+    // first `reductionLength` pixels.
     void ookBitSegment();
     void askBitSegment();
-    void dcfPulseSegment();
+    void dcfPulseSegment(float reductionLength);
+
+    // A second of the DCF77 curve that the time marks measure: where it starts and ends, and the
+    // end of its reduction.
+    struct MarkedSecond {
+        float slotStartX = 0;
+        float reductionEndX = 0;
+        float slotEndX = 0;
+    };
+    // The second of bit k (1 to 8) of signal C, whose value is `pulseBit`.
+    static MarkedSecond markedSecond(std::size_t k, float pulseBit);
     // The time marks and labels of one second of a 0 bit or a 1 bit.
-    void markShortPulse();
-    void markLongPulse();
-    void drawSecondMarks(TextKey length);
+    void markShortPulse(const MarkedSecond& second);
+    void markLongPulse(const MarkedSecond& second);
+    void drawSecondMarks(const MarkedSecond& second, TextKey length);
 
     SharedState& s;
     Platform& sys;

@@ -18,6 +18,9 @@ using signal_area::cellWidth;
 using signal_area::firstCellX;
 
 constexpr float zeroY = signal_area::curveZeroDcf77;
+constexpr float fullAmplitude = 12;
+// A quarter of the full amplitude during the reduction.
+constexpr float reducedAmplitude = 3;
 
 } // namespace
 
@@ -26,49 +29,43 @@ void AskPage::drawDcf77Oscillogram()
     // The label strip lies below the region that a renewal wipes, so it is cleared here.
     sys.fillBox(15, 441, 450, 462, s.colour(colBackground));
     sys.setColours(s.colour(colSignalC));
-    carrierPeriod = 6.75f;
-    s.carrierAmplitude = 12;
-    reducedAmplitude = 3;
-    frame.forEachCell(s.pcmC, [this](float bit) {
-        reductionLength = bit == 0 ? 13.5f : 27.0f;
-        dcfPulseSegment();
-    });
+    s.carrierAmplitude = fullAmplitude;
+    frame.forEachCell(s.pcmC, [this](float bit) { dcfPulseSegment(bit == 0 ? 13.5f : 27.0f); });
 
     // The time marks measure the curve and name the bits' lengths: an exercise without the
     // curves or without the bits leaves them out too.
     if (!s.pictureParts.curves || !s.pictureParts.bits)
         return;
-    firstPulseBit = s.pcmC[1];
-    slotStartX = firstCellX;
-    slotEndX = firstCellX + cellWidth;
-    if (firstPulseBit == 0) {
-        reductionEndX = 28;
-        markShortPulse();
-    } else {
-        reductionEndX = 42;
-        markLongPulse();
-    }
+    const float firstPulseBit = s.pcmC[1];
+    const MarkedSecond first = markedSecond(1, firstPulseBit);
+    if (firstPulseBit == 0)
+        markShortPulse(first);
+    else
+        markLongPulse(first);
 
     // The first later second that differs is marked too; all later seconds stay unmarked.
     for (std::size_t k = 2; k <= signal_area::bitsPerRow; ++k) {
         if (s.pcmC[k] == firstPulseBit)
             continue;
-        slotStartX = firstCellX + cellWidth * static_cast<float>(k - 1);
-        slotEndX = slotStartX + cellWidth;
-        if (s.pcmC[k] == 0) {
-            reductionEndX = slotStartX + 13;
-            markShortPulse();
-        } else {
-            reductionEndX = slotStartX + 27;
-            markLongPulse();
-        }
+        const MarkedSecond later = markedSecond(k, s.pcmC[k]);
+        if (s.pcmC[k] == 0)
+            markShortPulse(later);
+        else
+            markLongPulse(later);
         return;
     }
 }
 
+AskPage::MarkedSecond AskPage::markedSecond(std::size_t k, float pulseBit)
+{
+    // The short line stands on the pixel column where the reduction ends: 13 or 27 pixels in.
+    const float slotStartX = firstCellX + cellWidth * static_cast<float>(k - 1);
+    return {slotStartX, slotStartX + (pulseBit == 0 ? 13.0f : 27.0f), slotStartX + cellWidth};
+}
+
 // Both reductions are whole carrier periods (2 or 4), so the amplitude changes at a zero of the
 // sine and the curve has no jump. The carrier has no phase here.
-void AskPage::dcfPulseSegment()
+void AskPage::dcfPulseSegment(float reductionLength)
 {
     frame.plotCarrier(0, reductionLength, zeroY, reducedAmplitude, carrierPeriod, 0);
     frame.plotCarrier(reductionLength, cellWidth, zeroY, s.carrierAmplitude, carrierPeriod, 0);
@@ -77,16 +74,16 @@ void AskPage::dcfPulseSegment()
 
 // Long lines at the start and end of the marked second, "T=1s" between them, the short line at
 // the end of its reduction and the reduction's length.
-void AskPage::drawSecondMarks(TextKey length)
+void AskPage::drawSecondMarks(const MarkedSecond& second, TextKey length)
 {
-    sys.drawLine(slotStartX, 431, slotStartX, 461, s.colour(colDiagram));
-    sys.drawLine(slotEndX, 431, slotEndX, 461, s.colour(colDiagram));
-    sys.kitTextAt(slotStartX + 15, 453, s.colour(colDiagram), KitFont::small, 1, "T=1s");
-    sys.drawLine(reductionEndX, 431, reductionEndX, 441, s.colour(colDiagram));
-    sys.kitTextAt(slotStartX + 2, 443, s.colour(colDiagram), KitFont::small, 1, s.text(length));
+    sys.drawLine(second.slotStartX, 431, second.slotStartX, 461, s.colour(colDiagram));
+    sys.drawLine(second.slotEndX, 431, second.slotEndX, 461, s.colour(colDiagram));
+    sys.kitTextAt(second.slotStartX + 15, 453, s.colour(colDiagram), KitFont::small, 1, "T=1s");
+    sys.drawLine(second.reductionEndX, 431, second.reductionEndX, 441, s.colour(colDiagram));
+    sys.kitTextAt(second.slotStartX + 2, 443, s.colour(colDiagram), KitFont::small, 1, s.text(length));
 }
 
-void AskPage::markShortPulse() { drawSecondMarks(TextKey::askShortPulse); }
-void AskPage::markLongPulse() { drawSecondMarks(TextKey::askLongPulse); }
+void AskPage::markShortPulse(const MarkedSecond& second) { drawSecondMarks(second, TextKey::askShortPulse); }
+void AskPage::markLongPulse(const MarkedSecond& second) { drawSecondMarks(second, TextKey::askLongPulse); }
 
 } // namespace tastmod

@@ -41,7 +41,7 @@ void PageFramework::drawEmptyCell()
     s.labelX += cellWidth;
 }
 
-void PageFramework::drawPcmBit0()
+void PageFramework::drawPcmBit0(std::string_view bitText)
 {
     // A bit cell is one paced step, the first thing of the cell, so it appears whole.
     sys.pacedStep();
@@ -56,7 +56,7 @@ void PageFramework::drawPcmBit0()
     s.labelX += cellWidth;
 }
 
-void PageFramework::drawPcmBit1()
+void PageFramework::drawPcmBit1(std::string_view bitText)
 {
     sys.pacedStep();
     if (!s.pictureParts.bits)
@@ -69,14 +69,14 @@ void PageFramework::drawPcmBit1()
     s.labelX += cellWidth;
 }
 
-void PageFramework::storeRow(PcmSignal& signal, void (PageFramework::*nextBit)(), char asked)
+void PageFramework::storeRow(PcmSignal& signal, char asked, std::string_view channelLetter)
 {
     for (std::size_t k = 1; k <= bitsPerRow; ++k) {
         if (asked != 0)
             sys.tellScreenState({ScreenState::Kind::BitAsked, std::string(page().name), asked, static_cast<int>(k), {}, {}});
-        (this->*nextBit)();
-        signal[k] = bitValue;
-        drawBit(signal[k]);
+        const PcmBit bit = asked != 0 ? readBitKey(channelLetter) : randomBit();
+        signal[k] = bit.bitValue;
+        drawBit(bit);
     }
 }
 
@@ -90,12 +90,12 @@ ScreenState PageFramework::finishedState() const
     return state;
 }
 
-void PageFramework::drawBit(float bit)
+void PageFramework::drawBit(const PcmBit& bit)
 {
-    if (bit == 0)
-        drawPcmBit0();
+    if (bit.bitValue == 0)
+        drawPcmBit0(bit.bitText);
     else
-        drawPcmBit1();
+        drawPcmBit1(bit.bitText);
 }
 
 void PageFramework::drawPcmGrid()
@@ -115,8 +115,7 @@ void PageFramework::drawPcmC()
     // The DCF77 pulse sequence takes its odd bits from A and its even bits from B.
     for (std::size_t k = 1; k <= bitsPerRow; ++k) {
         s.pcmC[k] = (k % 2 == 1) ? s.pcmA[k] : s.pcmB[k];
-        bitText = numberToText(s.pcmC[k]);
-        drawBit(s.pcmC[k]);
+        drawBit({s.pcmC[k], numberToText(s.pcmC[k])});
     }
 }
 

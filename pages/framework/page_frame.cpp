@@ -33,15 +33,10 @@ constexpr std::string_view keyCap = "\x12";
 
 } // namespace
 
-void PageFramework::selectPage(DemoPage& page)
+void PageFramework::openPage(DemoPage& page)
 {
     current_ = &page;
     record_ = &page.record();
-}
-
-void PageFramework::openPage(DemoPage& page)
-{
-    selectPage(page);
     sys.clearScreen();
     sys.setColours(s.colour(colSignalA), s.colour(colBackground));
     layout::fill(sys, layout::titleBar, s.colour(colBar));

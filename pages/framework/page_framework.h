@@ -18,40 +18,41 @@
 
 namespace tastmod {
 
+// A bit of a PCM signal as the entry or the generator produces it: its value and the label drawn
+// under its cell.
+struct PcmBit {
+    float bitValue = 0;
+    std::string bitText;
+};
+
+// The bit that a random fraction gives, labelled " 0" or " 1": a fraction of exactly 0.5 rounds
+// to the even neighbour, 0.
+PcmBit bitOfFraction(double fraction);
+
 class PageFramework {
 public:
     PageFramework(SharedState& state, ShellServices& shell) : s(state), sys(state.sys), shell_(shell) {}
 
     // --- Page frame and key loop ----------------------------------------------------------
-    // Makes `page` the page shown: the shared procedures read its record from now on.
-    void selectPage(DemoPage& page);
     // The start of every page: a cleared screen, the title bar with the page's title, the frame.
+    // The shared procedures read the page's record from now on.
     void openPage(DemoPage& page);
     void drawPageFrame();
     void drawSectionLabels();
-    void pageKeyLoop();
-    void onNewSignalsKey();
     // The common ending of every page: the key loop with the new-signals key armed, the keys typed
     // ahead discarded, then the main menu.
     [[noreturn]] void endPage();
 
     // --- PCM signals ----------------------------------------------------------------------
-    void randomBit();
     void newRandomSignals();
 
     // --- PCM entry ------------------------------------------------------------------------
-    void drawEntryPrompt();
     void enterPcmA();
     void enterPcmB();
 
     // --- Bit rows -------------------------------------------------------------------------
-    void drawPcmBit0();
-    void drawPcmBit1();
     void drawPcmGrid();
     void drawPcmC();
-    void setRowA();
-    void setRowB();
-    void setRowC();
 
     // --- Circuits ----------------------------------------------------------------------------
     // The terminals of the circuits' signal lines: circles of radius 2 in colDiagram.
@@ -87,26 +88,34 @@ public:
     // new-signals trap is on.
     const PageRecord* currentRecord() const { return record_; }
 
-    // --- The framework's own state -----------------------------------------------------------
-    float bitValue = 0;          // the bit just produced by the entry or the generator
-    std::string bitText;         // the label drawn under its cell
-    std::string channelLetter;   // blinks in the bottom bar during the entry
-
 private:
+    void pageKeyLoop();
+    void onNewSignalsKey();
+    void drawEntryPrompt();
+    // The next bit of the generator.
+    PcmBit randomBit();
+    // The bit rows' cursor at the start of row A, B or C, in the row's colour.
+    void setRowA();
+    void setRowB();
+    void setRowC();
+    // A 0 or a 1 cell at the cursor, labelled with bitText.
+    void drawPcmBit0(std::string_view bitText);
+    void drawPcmBit1(std::string_view bitText);
+    void drawBit(const PcmBit& bit);
+    // An exercise without bits draws its cells empty.
+    void drawEmptyCell();
+
     // The entry of one signal in the colour of its row, with the page's caption and channel letter.
     void enterPcm(PcmSignal& signal, ColourRole colour, std::span<const KitLine> caption, std::string_view channel,
                   void (PageFramework::*setRow)(), char asked);
-    // Waits for the key of one bit: bitValue and bitText, or the menu on Enter.
-    void readBitKey();
-    // Eight bits from `nextBit` (which sets bitValue and bitText), each stored and drawn at once.
-    // `asked` names the signal whose bits are typed ('A', 'B'), 0 for random bits.
-    void storeRow(PcmSignal& signal, void (PageFramework::*nextBit)(), char asked = 0);
+    // Waits for the key of one bit while the "?" and `channelLetter` blink; leaves for the menu
+    // on Enter.
+    PcmBit readBitKey(std::string_view channelLetter);
+    // Eight bits, each stored and drawn at once: typed for the signal `asked` ('A', 'B') while
+    // `channelLetter` blinks, or from the generator when `asked` is 0.
+    void storeRow(PcmSignal& signal, char asked = 0, std::string_view channelLetter = {});
     // The page shown with its signals complete, in words.
     ScreenState finishedState() const;
-    // A 0 or a 1 cell at the cursor, labelled with bitText.
-    void drawBit(float bit);
-    // An exercise without bits draws its cells empty.
-    void drawEmptyCell();
     const PageRecord& page() const { return *record_; }
 
     SharedState& s;

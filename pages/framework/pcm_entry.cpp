@@ -6,6 +6,7 @@
 #include "shell/screen_layout.h"
 
 #include <array>
+#include <utility>
 
 namespace tastmod {
 
@@ -47,17 +48,16 @@ void PageFramework::enterPcm(PcmSignal& signal, ColourRole colour, std::span<con
     sys.setColours(s.colour(colour), s.colour(colBackground));
     s.drawKitLines(caption);
     drawEntryPrompt();
-    channelLetter = channel;
     (this->*setRow)();
-    storeRow(signal, &PageFramework::readBitKey, asked);
+    storeRow(signal, asked, channel);
 }
 
-void PageFramework::readBitKey()
+PcmBit PageFramework::readBitKey(std::string_view channelLetter)
 {
     // The key is read before the blink and acted on after it: one key per cycle, typed-ahead keys
     // in order.
     for (;;) {
-        bitText = sys.readKey();
+        std::string bitText = sys.readKey();
         sys.waitSeconds(0.12);
         sys.kitTextAt(s.labelX, s.labelY, s.colRow, KitFont::letters, 1, "?");
         sys.kitTextAt(channelLetterX, channelLetterY, s.colRow, KitFont::symbols, 1, channelLetter);
@@ -71,8 +71,8 @@ void PageFramework::readBitKey()
         // Letters, blanks, cursor and function keys: all of them are a 1.
         if (bitText != "0")
             bitText = "1";
-        bitValue = static_cast<float>(textToNumber(bitText));
-        return;
+        const auto bitValue = static_cast<float>(textToNumber(bitText));
+        return {bitValue, std::move(bitText)};
     }
 }
 

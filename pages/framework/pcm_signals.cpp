@@ -8,12 +8,14 @@ namespace tastmod {
 
 using enum ColourRole;
 
-void PageFramework::randomBit()
+PcmBit bitOfFraction(double fraction)
 {
     // A fraction of exactly 0.5 rounds to the even neighbour, 0.
-    bitValue = static_cast<float>(roundHalfEven(sys.randomFraction()));
-    bitText = numberToText(bitValue);
+    const auto bitValue = static_cast<float>(roundHalfEven(fraction));
+    return {bitValue, numberToText(bitValue)};
 }
+
+PcmBit PageFramework::randomBit() { return bitOfFraction(sys.randomFraction()); }
 
 void PageFramework::newRandomSignals()
 {
@@ -24,9 +26,9 @@ void PageFramework::newRandomSignals()
     setRowA();
     // One reseed per renewal: the bits of B continue the sequence of A.
     sys.reseedFromClock();
-    storeRow(s.pcmA, &PageFramework::randomBit);
+    storeRow(s.pcmA);
     setRowB();
-    storeRow(s.pcmB, &PageFramework::randomBit);
+    storeRow(s.pcmB);
 }
 
 } // namespace tastmod

@@ -39,10 +39,7 @@ void FskPage::drawFskOscillogramA()
     s.carrierAmplitude = amplitude;
     // Whatever phase another curve left, the forward channel starts at 0.
     s.carrierPhase = 0;
-    frame.forEachCell(s.pcmA, [this](float bit) {
-        fskPeriod = periodFor(forward, bit);
-        fskBitSegmentA();
-    });
+    frame.forEachCell(s.pcmA, [this](float bit) { fskBitSegmentA(periodFor(forward, bit)); });
 }
 
 void FskPage::drawFskOscillogramB()
@@ -50,22 +47,19 @@ void FskPage::drawFskOscillogramB()
     sys.setColours(s.colour(colSignalB));
     s.carrierAmplitude = amplitude;
     s.carrierPhase = 0;
-    frame.forEachCell(s.pcmB, [this](float bit) {
-        fskPeriod = periodFor(back, bit);
-        fskBitSegmentB();
-    });
+    frame.forEachCell(s.pcmB, [this](float bit) { fskBitSegmentB(periodFor(back, bit)); });
 }
 
-void FskPage::fskBitSegment(float zeroY)
+void FskPage::fskBitSegment(float zeroY, float fskPeriod)
 {
     frame.carrierCell(zeroY, s.carrierAmplitude, fskPeriod, s.carrierPhase);
 }
 
-void FskPage::fskBitSegmentA() { fskBitSegment(forward.zeroY); }
+void FskPage::fskBitSegmentA(float fskPeriod) { fskBitSegment(forward.zeroY, fskPeriod); }
 
-void FskPage::fskBitSegmentB()
+void FskPage::fskBitSegmentB(float fskPeriod)
 {
-    fskBitSegment(back.zeroY);
+    fskBitSegment(back.zeroY, fskPeriod);
     s.carrierPhase += s.pi;
 }
 

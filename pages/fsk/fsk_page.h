@@ -19,6 +19,7 @@ public:
     [[noreturn]] void show() override { showFskPage(); }
     void redrawSignals() override { redrawFskSignals(); }
 
+private:
     [[noreturn]] void showFskPage();
     void redrawFskSignals();
 
@@ -33,15 +34,12 @@ public:
     void drawFskOscillogramA();
     void drawFskOscillogramB();
 
-    // The page's own oscillogram state: the period of the cell being drawn.
-    float fskPeriod = 0;
-
-private:
-    // One cell of the forward or the back channel; each advances cellX.
-    void fskBitSegmentA();
-    void fskBitSegmentB();
+    // One cell of the forward or the back channel, whose period `fskPeriod` the bit chose; each
+    // advances cellX.
+    void fskBitSegmentA(float fskPeriod);
+    void fskBitSegmentB(float fskPeriod);
     // One bit cell of either channel at cellX with fskPeriod, carrierAmplitude and carrierPhase.
-    void fskBitSegment(float zeroY);
+    void fskBitSegment(float zeroY, float fskPeriod);
 
     SharedState& s;
     Platform& sys;

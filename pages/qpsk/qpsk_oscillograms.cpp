@@ -79,35 +79,34 @@ void QpskPage::drawQpskOscillogram()
     // The curve gives each point its colour, so the foreground stays as PSK of B left it.
     s.drawKitLine(captionQpsk);
     s.cellX = signal_area::firstCellX;
-    phaseLabelX = firstPhaseLabelX;
+    float phaseLabelX = firstPhaseLabelX;
     for (std::size_t k = 1; k <= signal_area::bitsPerRow; ++k) {
-        symbolBitA = s.pcmA[k];
-        symbolBitB = s.pcmB[k];
-        selectQpskSymbol();
+        const QpskSymbol symbol = selectQpskSymbol(s.pcmA[k], s.pcmB[k]);
+        s.carrierPhase = symbol.carrierPhase;
         // The phase is read off the curve and names the bits, so an exercise without the curves
         // or without the bits has no labels either.
         if (s.pictureParts.curves && s.pictureParts.bits)
-            sys.kitTextAt(roundHalfEven(phaseLabelX), phaseLabelY, colPhase, KitFont::small, 1, phaseText);
-        qpskSymbolSegment();
+            sys.kitTextAt(roundHalfEven(phaseLabelX), phaseLabelY, symbol.colPhase, KitFont::small, 1,
+                          symbol.phaseText);
+        qpskSymbolSegment(symbol);
         phaseLabelX += cellWidth;
     }
     s.drawKitLines(qpskNote);
 }
 
-void QpskPage::qpskSymbolSegment()
+void QpskPage::qpskSymbolSegment(const QpskSymbol& symbol)
 {
-    frame.carrierCell(qpskZero, qpskAmplitude, periodPixels, s.carrierPhase, 0, colPhase);
+    frame.carrierCell(qpskZero, qpskAmplitude, periodPixels, symbol.carrierPhase, 0, symbol.colPhase);
 }
 
-void QpskPage::selectQpskSymbol()
+QpskPage::QpskSymbol QpskPage::selectQpskSymbol(float symbolBitA, float symbolBitB) const
 {
-    for (const qpsk::Phase& p : qpsk::phases) {
-        if (symbolBitA == p.bitA && symbolBitB == p.bitB) {
-            s.carrierPhase = p.eighthTurns * s.pi / 4;
-            colPhase = s.colour(p.colour);
-            phaseText = p.curveLabel;
-        }
-    }
+    // Every pair of bits has its row; the last row stands for any other pair.
+    const qpsk::Phase* chosen = &qpsk::phases.back();
+    for (const qpsk::Phase& p : qpsk::phases)
+        if (symbolBitA == p.bitA && symbolBitB == p.bitB)
+            chosen = &p;
+    return {chosen->eighthTurns * s.pi / 4, s.colour(chosen->colour), chosen->curveLabel};
 }
 
 } // namespace tastmod

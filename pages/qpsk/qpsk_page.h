@@ -6,7 +6,7 @@
 #include "shell/demo_page.h"
 #include "pages/framework/page_framework.h"
 
-#include <string>
+#include <string_view>
 
 namespace tastmod {
 
@@ -21,6 +21,7 @@ public:
     [[noreturn]] void show() override { showQpskPage(); }
     void redrawSignals() override { redrawQpskSignals(); }
 
+private:
     [[noreturn]] void showQpskPage();
     void redrawQpskSignals();
 
@@ -33,21 +34,19 @@ public:
     void drawPskOscillogramB();
     void drawQpskOscillogram();
 
-    // The page's own oscillogram state: the bit pair of the QPSK cell being drawn, and its
-    // phase's colour and label.
-    float symbolBitA = 0;
-    float symbolBitB = 0;
-    int colPhase = 0;
-    std::string phaseText;
-    float phaseLabelX = 0;
+    // The QPSK symbol of one cell: its carrier phase, and its phase's colour and label.
+    struct QpskSymbol {
+        float carrierPhase = 0;
+        int colPhase = 0;
+        std::string_view phaseText;
+    };
+    // The symbol that the bit pair of a cell chooses.
+    QpskSymbol selectQpskSymbol(float symbolBitA, float symbolBitB) const;
 
-private:
     // One cell of each curve at cellX; each advances cellX.
     void pskBitSegmentA();
     void pskBitSegmentB();
-    void qpskSymbolSegment();
-    // carrierPhase, colPhase and phaseText from symbolBitA and symbolBitB.
-    void selectQpskSymbol();
+    void qpskSymbolSegment(const QpskSymbol& symbol);
 
     SharedState& s;
     Platform& sys;

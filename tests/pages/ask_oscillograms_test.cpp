@@ -14,18 +14,12 @@ namespace {
 
 PixelSet ookCurve(std::string_view bits)
 {
-    StartedProgram run;
-    run.program.pcmA = pcm(bits);
-    run.program.page<AskPage>().drawOokOscillogram();
-    return pixelsOf(run.screen, 0, 218, 639, 340, run.program.colour(colSignalA));
+    return pixelsOf(curvesOf(1, bits, "00000000"), 0, 218, 639, 340, defaultColour(colSignalA));
 }
 
 PixelSet binaryAskCurve(std::string_view bits)
 {
-    StartedProgram run;
-    run.program.pcmB = pcm(bits);
-    run.program.page<AskPage>().drawBinaryAskOscillogram();
-    return pixelsOf(run.screen, 0, 300, 639, 420, run.program.colour(colSignalB));
+    return pixelsOf(curvesOf(1, "00000000", bits), 0, 300, 639, 420, defaultColour(colSignalB));
 }
 
 TEST(OokOscillogram, ZerosAreAStraightLineOnTheBaseLine)
@@ -73,19 +67,15 @@ TEST(OokOscillogram, EachBitKeysItsOwnCell)
 
 TEST(OokOscillogram, TheSameAfterAnotherCurveLeftItsState)
 {
-    StartedProgram run;
-    run.program.pcmA = pcm("10110011");
-    run.program.page<AskPage>().drawOokOscillogram();
-    const auto first = run.screen.pixels();
-
-    // What another page's curve may leave behind.
-    run.platform.clearScreen();
-    run.program.carrierPhase = 1.3f;
-    run.program.carrierAmplitude = 5;
-    run.program.page<AskPage>().carrierPeriod = 3.1f;
-    run.program.cellX = 200;
-    run.program.page<AskPage>().drawOokOscillogram();
-    EXPECT_EQ(run.screen.pixels(), first);
+    // The QPSK page's last cell, A = 0 and B = 1, leaves the phase of 315 degrees behind; its
+    // curves also leave their own cell position and amplitude.
+    const std::string ask = "1 1011001101011100 wait:6";
+    HeadlessRun alone(ask);
+    alone.run();
+    HeadlessRun afterQpsk("3 0110100010010111 wait:6 x wait:2 " + ask);
+    afterQpsk.run();
+    ASSERT_EQ(bitsOf(afterQpsk.program.pcmA), "10110011");
+    EXPECT_TRUE(sameAboveTheBottomBar(alone.screen, afterQpsk.screen));
 }
 
 TEST(BinaryAskOscillogram, OnesMirrorZerosAboutTheBaseLine)

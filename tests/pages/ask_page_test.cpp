@@ -127,8 +127,8 @@ TEST(AskPage, RenewalRedrawsTheWholeSignalAreaOverWhateverWasThere)
     StartedProgram onClean;
     const int junk = 5;
     overJunk.platform.fillBox(0, 0, 639, 479, junk);
-    overJunk.program.page<AskPage>().redrawAskSignals();
-    onClean.program.page<AskPage>().redrawAskSignals();
+    overJunk.program.pageFor(1)->redrawSignals();
+    onClean.program.pageFor(1)->redrawSignals();
     ASSERT_EQ(overJunk.program.pcmA, onClean.program.pcmA);
 
     auto inWipedArea = [](int x, int y) {

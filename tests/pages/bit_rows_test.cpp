@@ -6,45 +6,53 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace tastmod::test {
 namespace {
 
+// A row drawn with eight equal bits: rows A and B as the entry draws their typed bits, row C as
+// it is made from A and B.
 struct Row {
     const char* name;
-    void (PageFramework::*place)();
     int highY, lowY, labelY;
     ColourRole colour;
 };
 
 const Row rows[] = {
-    {"A", &PageFramework::setRowA, 227, 247, 249, colSignalA},
-    {"B", &PageFramework::setRowB, 301, 321, 324, colSignalB},
-    {"C", &PageFramework::setRowC, 379, 399, 401, colDcfPulse},
+    {"A", 227, 247, 249, colSignalA},
+    {"B", 301, 321, 324, colSignalB},
+    {"C", 379, 399, 401, colDcfPulse},
 };
 
-void drawRow(Program& p, const Row& row, std::string_view digit, void (PageFramework::*bit)())
+std::unique_ptr<StartedProgram> drawnRow(const Row& row, char digit)
 {
-    (p.framework.*row.place)();
-    for (int k = 0; k < 8; ++k) {
-        p.framework.bitText = digit;
-        (p.framework.*bit)();
+    const std::string bits(8, digit);
+    auto run = std::make_unique<StartedProgram>(bits + " wait:600");
+    if (row.name == std::string_view("A")) {
+        run->program.framework.enterPcmA();
+    } else if (row.name == std::string_view("B")) {
+        run->program.framework.enterPcmB();
+    } else {
+        run->program.pcmA = run->program.pcmB = pcm(bits);
+        run->program.framework.drawPcmC();
     }
+    return run;
 }
 
 TEST(BitRows, EightZerosAreOneLineOnTheZeroLine)
 {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        StartedProgram run;
-        const int colour = run.program.colour(row.colour);
-        drawRow(run.program, row, "0", &PageFramework::drawPcmBit0);
-        EXPECT_EQ(run.count(15, row.lowY, 447, row.lowY, colour), 433);
-        EXPECT_NE(run.pixel(14, row.lowY), colour);
-        EXPECT_NE(run.pixel(448, row.lowY), colour);
-        EXPECT_EQ(run.count(0, row.highY - 5, 639, row.lowY - 1, colour), 0);
-        EXPECT_EQ(run.program.cellX, 15 + 8 * 54);
+        const auto run = drawnRow(row, '0');
+        const int colour = run->program.colour(row.colour);
+        EXPECT_EQ(run->count(15, row.lowY, 447, row.lowY, colour), 433);
+        EXPECT_NE(run->pixel(14, row.lowY), colour);
+        EXPECT_NE(run->pixel(448, row.lowY), colour);
+        EXPECT_EQ(run->count(0, row.highY - 5, 639, row.lowY - 1, colour), 0);
+        EXPECT_EQ(run->program.cellX, 15 + 8 * 54);
     }
 }
 
@@ -52,26 +60,23 @@ TEST(BitRows, EightOnesAreOneBlock)
 {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        StartedProgram run;
-        const int colour = run.program.colour(row.colour);
-        drawRow(run.program, row, "1", &PageFramework::drawPcmBit1);
+        const auto run = drawnRow(row, '1');
+        const int colour = run->program.colour(row.colour);
         const int height = row.lowY - row.highY + 1;
-        EXPECT_EQ(run.count(15, row.highY, 447, row.lowY, colour), 433 * height);
-        EXPECT_EQ(run.count(0, row.highY - 1, 639, row.highY - 1, colour), 0);
-        EXPECT_EQ(run.count(14, row.highY, 14, row.lowY, colour), 0);
-        EXPECT_EQ(run.count(448, row.highY, 448, row.lowY, colour), 0);
+        EXPECT_EQ(run->count(15, row.highY, 447, row.lowY, colour), 433 * height);
+        EXPECT_EQ(run->count(0, row.highY - 1, 639, row.highY - 1, colour), 0);
+        EXPECT_EQ(run->count(14, row.highY, 14, row.lowY, colour), 0);
+        EXPECT_EQ(run->count(448, row.highY, 448, row.lowY, colour), 0);
     }
 }
 
-// Leftmost column of the first cell's digit.
-int firstDigitX(std::string_view digit, void (PageFramework::*bit)())
+// Leftmost column of the first cell's digit in a row of eight `digit` bits: typed into row A, or
+// made for row C from A and B, which labels its bits as the generator does.
+int firstDigitX(const Row& row, char digit)
 {
-    StartedProgram run;
-    run.program.framework.setRowA();
-    run.program.framework.bitText = digit;
-    (run.program.framework.*bit)();
+    const auto run = drawnRow(row, digit);
     for (int x = 15; x < 69; ++x)
-        if (run.count(x, 249, x, 262, run.program.colour(colSignalA)) > 0)
+        if (run->count(x, row.labelY, x, row.labelY + 13, run->program.colour(row.colour)) > 0)
             return x;
     return -1;
 }
@@ -79,9 +84,11 @@ int firstDigitX(std::string_view digit, void (PageFramework::*bit)())
 TEST(BitRows, GeneratedDigitsStandOneBlankRightOfTypedOnes)
 {
     // The blank of font 35 is 3 pixels wide, plus 1 of spacing.
-    EXPECT_EQ(firstDigitX(" 0", &PageFramework::drawPcmBit0) - firstDigitX("0", &PageFramework::drawPcmBit0), 4);
-    EXPECT_EQ(firstDigitX(" 1", &PageFramework::drawPcmBit1) - firstDigitX("1", &PageFramework::drawPcmBit1), 4);
-    EXPECT_GE(firstDigitX("0", &PageFramework::drawPcmBit0), 40);
+    const Row& typed = rows[0];
+    const Row& generated = rows[2];
+    EXPECT_EQ(firstDigitX(generated, '0') - firstDigitX(typed, '0'), 4);
+    EXPECT_EQ(firstDigitX(generated, '1') - firstDigitX(typed, '1'), 4);
+    EXPECT_GE(firstDigitX(typed, '0'), 40);
 }
 
 TEST(BitRows, SignalCTakesOddBitsFromAAndEvenBitsFromB)

@@ -33,12 +33,11 @@ PixelSet expectedMarks(const std::vector<MarkedSecond>& seconds)
     return pixelsOf(run.screen, 0, 428, 639, 463, grey);
 }
 
+// Signal C takes its odd bits from A and its even bits from B: typing `pulses` as both gives
+// it those bits.
 PixelSet drawnMarks(std::string_view pulses)
 {
-    StartedProgram run;
-    run.program.pcmC = pcm(pulses);
-    run.program.page<AskPage>().drawDcf77Oscillogram();
-    return pixelsOf(run.screen, 0, 428, 639, 463, run.program.colour(colDiagram));
+    return pixelsOf(curvesOf(1, pulses, pulses), 0, 428, 639, 463, defaultColour(colDiagram));
 }
 
 TEST(Dcf77Oscillogram, MarksTheFirstSecondAndTheFirstThatDiffers)
@@ -74,10 +73,7 @@ int curveTop(const PixelSet& curve, int x1, int x2)
 
 TEST(Dcf77Oscillogram, ReductionLastsAQuarterOrHalfOfTheSecond)
 {
-    StartedProgram run;
-    run.program.pcmC = pcm("01100010");
-    run.program.page<AskPage>().drawDcf77Oscillogram();
-    const PixelSet curve = pixelsOf(run.screen, 0, 405, 639, 449, run.program.colour(colSignalC));
+    const PixelSet curve = pixelsOf(curvesOf(1, "01100010", "01100010"), 0, 405, 639, 449, defaultColour(colSignalC));
     for (int k = 1; k <= 8; ++k) {
         SCOPED_TRACE(k);
         const int start = 15 + 54 * (k - 1);
@@ -97,21 +93,15 @@ TEST(Dcf77Oscillogram, ReductionLastsAQuarterOrHalfOfTheSecond)
 
 TEST(Dcf77Oscillogram, OldLabelsGoWhenItIsDrawnAgain)
 {
-    StartedProgram run;
-    run.program.pcmC = pcm("01000000");
-    run.program.page<AskPage>().drawDcf77Oscillogram();
-    run.program.pcmC = pcm("00000000");
-    run.program.page<AskPage>().drawDcf77Oscillogram();
-    // The labels of the second second are gone; its lines above the strip are the renewal's to wipe.
-    const int grey = run.program.colour(colDiagram);
-    EXPECT_EQ(pixelsOf(run.screen, 0, 441, 639, 463, grey), [&] {
-        PixelSet marks = expectedMarks({{15, 28, "0,1s"}});
-        PixelSet strip;
-        for (auto p : marks)
-            if (p.second >= 441)
-                strip.insert(p);
-        return strip;
-    }());
+    // A renewal of the page whose signal C is 01000000 marks other seconds ...
+    TypedPage renewed(1, "01000000", "01000000", {}, "Up wait:3");
+    const std::string newA = bitsOf(renewed.program.pcmA), newB = bitsOf(renewed.program.pcmB);
+    const int grey = renewed.program.colour(colDiagram);
+    const PixelSet renewedStrip = pixelsOf(renewed.screen, 0, 441, 639, 463, grey);
+    ASSERT_NE(renewedStrip, pixelsOf(TypedPage(1, "01000000", "01000000").screen, 0, 441, 639, 463, grey));
+    // ... and its label strip is the one of its new signals alone: the old labels are gone. The
+    // lines above the strip are the renewal's to wipe.
+    EXPECT_EQ(renewedStrip, pixelsOf(TypedPage(1, newA, newB).screen, 0, 441, 639, 463, grey));
 }
 
 } // namespace

@@ -19,18 +19,12 @@ constexpr int backZero = 352;
 
 PixelSet forwardCurve(std::string_view bits)
 {
-    StartedProgram run("wait:600", 2);
-    run.program.pcmA = pcm(bits);
-    run.program.page<FskPage>().drawFskOscillogramA();
-    return pixelsOf(run.screen, 0, 218, 639, 330, run.program.colour(colSignalA));
+    return pixelsOf(curvesOf(2, bits, "00000000"), 0, 218, 639, 330, defaultColour(colSignalA));
 }
 
 PixelSet backCurve(std::string_view bits)
 {
-    StartedProgram run("wait:600", 2);
-    run.program.pcmB = pcm(bits);
-    run.program.page<FskPage>().drawFskOscillogramB();
-    return pixelsOf(run.screen, 0, 300, 639, 420, run.program.colour(colSignalB));
+    return pixelsOf(curvesOf(2, "00000000", bits), 0, 300, 639, 420, defaultColour(colSignalB));
 }
 
 struct PeriodCase {
@@ -131,43 +125,26 @@ TEST(FskOscillogramB, HalfATurnAfterEveryBitKeepsTheCurveGoing)
 
 TEST(FskOscillograms, LeaveTheStateTheNextCurveFinds)
 {
-    StartedProgram run("wait:600", 2);
-    Program& p = run.program;
-    p.pcmA = pcm("01101001");
-    p.pcmB = pcm("10010110");
-    p.page<FskPage>().drawFskOscillogramA();
-    EXPECT_EQ(p.cellX, 447);
-    EXPECT_EQ(run.platform.foregroundColour(), p.colour(colSignalA));
-    EXPECT_EQ(p.carrierPhase, 0);
-    EXPECT_EQ(p.carrierAmplitude, 12);
-    p.page<FskPage>().drawFskOscillogramB();
+    TypedPage run(2, "01101001", "10010110");
+    const Program& p = run.program;
     EXPECT_EQ(p.cellX, 447);
     EXPECT_EQ(run.platform.foregroundColour(), p.colour(colSignalB));
-    // Eight half turns, added one by one in single precision.
+    EXPECT_EQ(p.carrierAmplitude, 12);
+    // Eight half turns of the back channel, added one by one in single precision.
     EXPECT_FLOAT_EQ(p.carrierPhase, 8 * p.pi);
 }
 
-TEST(FskOscillograms, RedrawingTheSameBitsGivesTheSamePixelsWhateverWasLeft)
+TEST(FskOscillograms, TheSameBitsGiveTheSamePixelsWhateverAnotherPageLeft)
 {
-    StartedProgram run("wait:600", 2);
-    Program& p = run.program;
-    p.pcmA = pcm("11010010");
-    p.pcmB = pcm("01110100");
-    p.page<FskPage>().drawFskOscillogramA();
-    p.page<FskPage>().drawFskOscillogramB();
-    const auto first = run.screen.pixels();
-
-    // Drawn again on a cleared screen, over what another page's curve may leave behind.
-    run.platform.clearScreen();
-    p.carrierPhase = 1.3f;
-    p.carrierAmplitude = 5;
-    p.page<FskPage>().fskPeriod = 3.1f;
-    p.cellX = 200;
-    run.platform.setColours(p.colour(colSignalC));
-    // Each curve sets up all it uses, so the order does not matter either.
-    p.page<FskPage>().drawFskOscillogramB();
-    p.page<FskPage>().drawFskOscillogramA();
-    EXPECT_EQ(run.screen.pixels(), first);
+    // The QPSK page's last cell, A = 0 and B = 1, leaves the phase of 315 degrees, its own cell
+    // position and its foreground behind.
+    const std::string fsk = "2 1101001001110100 wait:6";
+    HeadlessRun alone(fsk);
+    alone.run();
+    HeadlessRun afterQpsk("3 0110100010010111 wait:6 x wait:2 " + fsk);
+    afterQpsk.run();
+    ASSERT_EQ(bitsOf(afterQpsk.program.pcmA), "11010010");
+    EXPECT_TRUE(sameAboveTheBottomBar(alone.screen, afterQpsk.screen));
 }
 
 } // namespace

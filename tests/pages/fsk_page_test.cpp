@@ -83,8 +83,8 @@ TEST(FskPage, RenewalRedrawsTheWholeSignalAreaOverWhateverWasThere)
     StartedProgram onClean("wait:600", 2);
     const int junk = 5;
     overJunk.platform.fillBox(0, 0, 639, 479, junk);
-    overJunk.program.page<FskPage>().redrawFskSignals();
-    onClean.program.page<FskPage>().redrawFskSignals();
+    overJunk.program.pageFor(2)->redrawSignals();
+    onClean.program.pageFor(2)->redrawSignals();
     ASSERT_EQ(overJunk.program.pcmA, onClean.program.pcmA);
     int differing = 0, touchedOutside = 0;
     for (int y = 0; y < 480; ++y)

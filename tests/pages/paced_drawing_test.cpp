@@ -42,83 +42,115 @@ struct ShotDir {
     }
 };
 
-int differingPixels(const IndexedPicture& a, const Screen& b)
-{
-    int n = 0;
-    for (int y = 0; y < Screen::height; ++y)
-        for (int x = 0; x < Screen::width; ++x)
-            n += a.at(x, y) != b.at(x, y);
-    return n;
-}
-
 // --- A shot mid-curve ---------------------------------------------------------------------------
 
-// A curve whose eight cells differ only in a phase that grows by `phaseStep` from cell to cell.
+// A curve of a renewal: its page, its signal, the paced steps of the renewal before its first
+// point, and how its cells are made from the bits (a phase that grows from cell to cell by
+// `phaseStep`).
 struct CurveCase {
     std::string_view name;
     int page;
-    std::string_view bits;
     bool signalB;
-    std::function<void(Program&)> draw;
-    float zeroY, amplitude, period, phaseStep;
+    std::size_t stepsBefore;
+    float zeroY;
+    float amplitudeZero, amplitudeOne;
+    float periodZero, periodOne;
+    float phaseStep;
 };
 
+// The sixteen bit cells come first; on the ASK page the eight of row C too.
 const CurveCase curves[] = {
-    {"forward FSK of ones", 2, "11111111", false, [](Program& p) { p.page<FskPage>().drawFskOscillogramA(); }, 277, 12, 10.8f, 0},
-    {"back FSK of zeros", 2, "00000000", true, [](Program& p) { p.page<FskPage>().drawFskOscillogramB(); }, 352, 12, 36, 3.1415927f},
-    {"OOK of ones", 1, "11111111", false, [](Program& p) { p.page<AskPage>().drawOokOscillogram(); }, 277, 12, 6.75f, 0},
+    {"forward FSK", 2, false, 16, 277, 12, 12, 18, 10.8f, 0},
+    {"back FSK", 2, true, 16 + 8 * 541, 352, 12, 12, 36, 21.5f, 3.1415927f},
+    {"OOK", 1, false, 16 + 8, 277, 0, 12, 6.75f, 6.75f, 0},
 };
 
-// What instant drawing of the first `points` points of the curve gives, on a fresh screen.
-Screen firstPointsInstantly(const CurveCase& c, std::size_t points)
+int curveColour(const CurveCase& c, const Program& p) { return p.colour(c.signalB ? colSignalB : colSignalA); }
+
+// The pixels of the curve's colour in its band.
+template <class Picture>
+PixelSet curveBand(const CurveCase& c, const Picture& picture, int colour)
 {
-    StartedProgram run("wait:600", c.page);
-    const int colour = c.signalB ? run.program.colour(colSignalB) : run.program.colour(colSignalA);
+    PixelSet set;
+    for (int y = static_cast<int>(c.zeroY) - 13; y <= static_cast<int>(c.zeroY) + 13; ++y)
+        for (int x = 15; x <= 447; ++x)
+            if (picture.at(x, y) == colour)
+                set.insert({x, y});
+    return set;
+}
+
+// What instant drawing of the first `points` points of the curve of `signal` gives, on a fresh
+// screen.
+PixelSet firstPointsInstantly(const CurveCase& c, const PcmSignal& signal, std::size_t points)
+{
+    StartedProgram run("wait:600", 0);
+    const int colour = curveColour(c, run.program);
     PageFramework& frame = run.program.framework;
     run.program.cellX = signal_area::firstCellX;
     float phase = 0;
-    for (std::size_t cell = 0; cell < points / 541; ++cell) {
-        frame.carrierCell(c.zeroY, c.amplitude, c.period, phase, 0, colour);
+    auto amplitude = [&](std::size_t cell) { return signal[cell + 1] == 1 ? c.amplitudeOne : c.amplitudeZero; };
+    auto period = [&](std::size_t cell) { return signal[cell + 1] == 1 ? c.periodOne : c.periodZero; };
+    std::size_t cell = 0;
+    for (; cell < points / 541; ++cell) {
+        frame.carrierCell(c.zeroY, amplitude(cell), period(cell), phase, 0, colour);
         phase += c.phaseStep;
     }
     if (std::size_t rest = points % 541) {
         float last = 0;   // t of the point `rest`, accumulated as the carrier loop does
         for (std::size_t i = 1; i < rest; ++i)
             last += signal_area::sampleStep;
-        frame.plotCarrier(0, last, c.zeroY, c.amplitude, c.period, phase, 0, colour);
+        frame.plotCarrier(0, last, c.zeroY, amplitude(cell), period(cell), phase, 0, colour);
     }
-    return run.screen;
+    return curveBand(c, run.screen, colour);
 }
 
-bool samePixels(const Screen& a, const Screen& b) { return a.pixels() == b.pixels(); }
+// The signals a renewal of the page draws, with the clock at its start.
+std::pair<PcmSignal, PcmSignal> renewedSignals(int page)
+{
+    StartedProgram run("wait:600", page);
+    run.program.pageFor(page)->redrawSignals();
+    return {run.program.pcmA, run.program.pcmB};
+}
 
 TEST(PacedCurve, AShotMidCurveHoldsExactlyThePointsDueByThen)
 {
     const double step = classPace.stepSeconds();
     for (const CurveCase& c : curves) {
+        const auto [a, b] = renewedSignals(c.page);
+        const PcmSignal& signal = c.signalB ? b : a;
         for (std::size_t wanted : {1u, 230u, 541u, 1900u, 3500u, 4100u}) {
             // A point that sets a new pixel, and whose successor does too, so one point more or
-            // less would show.
+            // less would show: the first from `wanted` on, or else the last before it (the flat
+            // cells of OOK zeros have none).
+            auto shows = [&](std::size_t k) {
+                return firstPointsInstantly(c, signal, k - 1) != firstPointsInstantly(c, signal, k) &&
+                       firstPointsInstantly(c, signal, k) != firstPointsInstantly(c, signal, k + 1);
+            };
             std::size_t k = wanted;
-            while (k < 4327 && (samePixels(firstPointsInstantly(c, k - 1), firstPointsInstantly(c, k)) ||
-                                samePixels(firstPointsInstantly(c, k), firstPointsInstantly(c, k + 1))))
+            while (k < 4327 && !shows(k))
                 ++k;
+            if (k == 4327)
+                for (k = wanted; k > 1 && !shows(k); --k) {
+                }
             SCOPED_TRACE(std::string(c.name) + ", " + std::to_string(k) + " points");
-            ASSERT_LT(k, 4327u);
+            ASSERT_TRUE(shows(k));
 
-            // Point n is due n step times after the curve starts, at 0; the shot lies between
-            // point k and point k + 1.
+            // Point n is due n step times after the curve starts, at the end of the steps before
+            // it; the renewal starts at 0 and the shot lies between point k and point k + 1.
             ShotDir shots;
-            StartedProgram paced("wait:" + seconds((k + 0.5) * step) + " shot:" + shots.file("mid") + " wait:600",
+            StartedProgram paced("wait:" + seconds((c.stepsBefore + k + 0.5) * step) + " shot:" + shots.file("mid") +
+                                     " wait:600",
                                  c.page);
             paced.backend.pace() = classPace;
-            (c.signalB ? paced.program.pcmB : paced.program.pcmA) = pcm(c.bits);
-            c.draw(paced.program);
+            ASSERT_EQ(paced.platform.programSeconds(), 0);
+            paced.program.pageFor(c.page)->redrawSignals();
+            ASSERT_EQ(paced.program.pcmA, a);
+            ASSERT_EQ(paced.program.pcmB, b);
 
-            EXPECT_EQ(differingPixels(shots.read("mid"), firstPointsInstantly(c, k)), 0);
-            // The whole curve: 4328 steps, and then the instant picture.
-            EXPECT_NEAR(paced.platform.programSeconds(), 4328 * step, 1e-9);
-            EXPECT_TRUE(samePixels(paced.screen, firstPointsInstantly(c, 4328)));
+            const int colour = curveColour(c, paced.program);
+            EXPECT_EQ(curveBand(c, shots.read("mid"), colour), firstPointsInstantly(c, signal, k));
+            // The whole curve: the instant picture.
+            EXPECT_EQ(curveBand(c, paced.screen, colour), firstPointsInstantly(c, signal, 4328));
         }
     }
 }
@@ -143,7 +175,7 @@ TEST(PacedRenewal, TakesItsStepsTimesTheStepTime)
             const Pace pace = *Pace::parse(name);
             run.backend.pace() = pace;
             const double before = run.platform.programSeconds();
-            run.program.shell.pageFor(c.page)->redrawSignals();
+            run.program.pageFor(c.page)->redrawSignals();
             EXPECT_NEAR(run.platform.programSeconds() - before, c.steps * pace.stepSeconds(), 1e-6);
         }
 }

@@ -35,12 +35,14 @@ TEST(PageFrame, DividersSplitTheScreenIntoFourQuadrants)
 
 TEST(PageFrame, NewSignalsKeyDoesNothingWithoutAPage)
 {
-    StartedProgram run("wait:600", 0);
-    run.program.pcmA = pcm("10101010");
-    const auto before = run.screen.pixels();
-    run.program.framework.onNewSignalsKey();
-    EXPECT_EQ(run.screen.pixels(), before);
-    EXPECT_EQ(bitsOf(run.program.pcmA), "10101010");
+    // Before any page, cursor up is an ordinary key of the menu: of value 0, it opens the exit
+    // question (with its tune) and renews nothing.
+    HeadlessRun run("Up wait:2");
+    run.run();
+    EXPECT_EQ(run.program.framework.currentRecord(), nullptr);
+    EXPECT_EQ(bitsOf(run.program.pcmA) + bitsOf(run.program.pcmB), std::string(16, '0'));
+    EXPECT_EQ(run.count(1, 218, 450, 440, run.program.colour(colSignalA)), 0);
+    EXPECT_EQ(run.backend.toneLog().size(), 3u);
 }
 
 TEST(PageKeyLoop, BlinksTheKeySymbolAndReturnsOnAKeyWithTheSymbolHidden)
@@ -50,7 +52,11 @@ TEST(PageKeyLoop, BlinksTheKeySymbolAndReturnsOnAKeyWithTheSymbolHidden)
     StartedProgram run("wait:0.7 F12 wait:0.6 x wait:600");
     std::vector<std::uint8_t> shown;
     run.platform.setKeyTrapHandler(KeyTrap::F12, [&] { shown = run.screen.pixels(); });
-    run.program.framework.pageKeyLoop();
+    // The loop hides the symbol and looks for a key at least once a second: "x" at 1.3 s ends
+    // the page within a second.
+    EXPECT_THROW(run.program.framework.endPage(), MenuJump);
+    EXPECT_GE(run.platform.programSeconds(), 1.3);
+    EXPECT_LE(run.platform.programSeconds(), 2.3);
 
     const int barText = run.program.colour(colBarText);
     StartedProgram symbol;
@@ -68,7 +74,6 @@ TEST(PageKeyLoop, BlinksTheKeySymbolAndReturnsOnAKeyWithTheSymbolHidden)
     EXPECT_EQ(shownSymbol, expected);
 
     EXPECT_TRUE(pixelsOf(run.screen, 150, 464, 179, 479, barText).empty());
-    EXPECT_EQ(run.platform.readKey(), "x");
     // The hints and the separator at x 180.
     EXPECT_GT(run.count(5, 466, 149, 478, barText), 0);
     EXPECT_GT(run.count(200, 466, 480, 478, barText), 0);
@@ -77,17 +82,19 @@ TEST(PageKeyLoop, BlinksTheKeySymbolAndReturnsOnAKeyWithTheSymbolHidden)
 
 TEST(PageKeyLoop, WipesTheEntryPromptButNotTheMenuField)
 {
-    StartedProgram run("x wait:600");
-    run.program.framework.drawEntryPrompt();
+    // The entry of A draws the prompt; its eight bits are typed ahead, and "x" ends the page.
+    StartedProgram run("00000000x wait:600");
+    run.program.framework.enterPcmA();
     const int barText = run.program.colour(colBarText);
     const PixelSet menuField = pixelsOf(run.screen, 485, 464, 639, 479, barText);
     ASSERT_FALSE(menuField.empty());
-    run.program.framework.pageKeyLoop();
+    ASSERT_FALSE(pixelsOf(run.screen, 0, 464, 484, 479, barText).empty());
+    EXPECT_THROW(run.program.framework.endPage(), MenuJump);
     EXPECT_EQ(pixelsOf(run.screen, 485, 464, 639, 479, barText), menuField);
 
     // Left of the field only the key hints remain.
     StartedProgram hintsOnly("x wait:600");
-    hintsOnly.program.framework.pageKeyLoop();
+    EXPECT_THROW(hintsOnly.program.framework.endPage(), MenuJump);
     EXPECT_EQ(pixelsOf(run.screen, 0, 464, 484, 479, barText), pixelsOf(hintsOnly.screen, 0, 464, 484, 479, barText));
     EXPECT_EQ(run.count(485, 464, 485, 478, run.program.colour(colForeground)), 15);
     EXPECT_EQ(run.count(552, 464, 552, 478, run.program.colour(colForeground)), 15);

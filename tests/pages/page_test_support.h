@@ -34,16 +34,63 @@ inline std::string bitsOf(const PcmSignal& s)
     return text;
 }
 
-// A started program in the default scheme, showing the page of menu choice `page`; the script gives
-// keys and time.
+// A started program in the default scheme with the page of menu choice `page` opened (none for
+// 0) and the screen cleared again; the script gives keys and time.
 struct StartedProgram : HeadlessRun {
     explicit StartedProgram(std::string_view script = "wait:600", int page = 1) : HeadlessRun(script)
     {
         startUpOnly();
-        if (DemoPage* shown = program.shell.pageFor(page))
-            program.framework.selectPage(*shown);
+        if (DemoPage* shown = program.pageFor(page)) {
+            program.framework.openPage(*shown);
+            platform.clearScreen();
+        }
     }
 };
+
+// The page of menu choice `page`, opened from the menu with signals A and B typed ahead; the run
+// ends in its key loop, or after `more` (keys and time) on the finished page.
+struct TypedPage : HeadlessRun {
+    TypedPage(int page, std::string_view bitsA, std::string_view bitsB, PictureParts parts = {},
+              std::string_view more = "")
+        : HeadlessRun(std::to_string(page) + " " + std::string(bitsA) + std::string(bitsB) + " wait:6 " +
+                      std::string(more))
+    {
+        program.pictureParts = parts;
+        run();
+    }
+};
+
+// A colour of the default scheme.
+inline int defaultColour(ColourRole role)
+{
+    HeadlessRun run("wait:1");
+    run.startUpOnly();
+    return run.program.colour(role);
+}
+
+// What the curves of a typed page add to it, with their labels and marks: every pixel that the
+// same page without its curves shows alike is 0, every other keeps its colour.
+inline Screen curvesOf(int page, std::string_view bitsA, std::string_view bitsB)
+{
+    const TypedPage whole(page, bitsA, bitsB);
+    const TypedPage without(page, bitsA, bitsB, PictureParts{.bits = true, .curves = false});
+    Screen curves = whole.screen;
+    for (int y = 0; y < Screen::height; ++y)
+        for (int x = 0; x < Screen::width; ++x)
+            if (without.screen.at(x, y) == whole.screen.at(x, y))
+                curves.set(x, y, 0);
+    return curves;
+}
+
+// The pages' screens agree above the bottom bar, whose key symbol blinks.
+inline bool sameAboveTheBottomBar(const Screen& a, const Screen& b)
+{
+    for (int y = 0; y < 464; ++y)
+        for (int x = 0; x < Screen::width; ++x)
+            if (a.at(x, y) != b.at(x, y))
+                return false;
+    return true;
+}
 
 using PixelSet = std::set<std::pair<int, int>>;
 

@@ -27,7 +27,11 @@ TEST(PcmEntry, EveryKeyButZeroIsAOne)
     StartedProgram run("0 Up a Space Esc F12 F5 0 Right wait:600");
     run.program.framework.enterPcmA();
     EXPECT_EQ(bitsOf(run.program.pcmA), "01111101");
-    EXPECT_EQ(run.program.framework.bitText, "1");
+    // Each cell is labelled "1" or "0" as if that digit had been typed.
+    StartedProgram digits("01111101 wait:600");
+    digits.program.framework.enterPcmA();
+    const int colour = run.program.colour(colSignalA);
+    EXPECT_EQ(pixelsOf(run.screen, 0, 218, 456, 262, colour), pixelsOf(digits.screen, 0, 218, 456, 262, colour));
 }
 
 TEST(PcmEntry, SignalBGoesToRowB)
@@ -35,7 +39,6 @@ TEST(PcmEntry, SignalBGoesToRowB)
     StartedProgram run("00001111 wait:600");
     run.program.framework.enterPcmB();
     EXPECT_EQ(bitsOf(run.program.pcmB), "00001111");
-    EXPECT_EQ(run.program.framework.channelLetter, "B");
     // Blocks over columns 231..447, the line of the zeros from 15 up to the first block.
     EXPECT_EQ(run.count(15, 301, 447, 321, run.program.colour(colSignalB)), 217 * 21 + 216);
     EXPECT_EQ(run.count(0, 218, 639, 262, run.program.colour(colSignalB)), 0);
@@ -66,23 +69,22 @@ TEST(PcmEntry, NoPromptRemainsInAFinishedRow)
     StartedProgram entered("01100101 wait:600");
     entered.program.framework.enterPcmA();
 
+    // The row drawn by hand: a 0 is the 0-line under its cell, a 1 the block over it, each with
+    // its digit at x 40 in its cell.
     StartedProgram drawn;
-    drawn.program.framework.setRowA();
-    for (char bit : std::string_view("01100101")) {
-        drawn.program.framework.bitText = std::string(1, bit);
-        if (bit == '0')
-            drawn.program.framework.drawPcmBit0();
-        else
-            drawn.program.framework.drawPcmBit1();
-    }
     const int colour = entered.program.colour(colSignalA);
+    for (int k = 0; k < 8; ++k) {
+        const char bit = "01100101"[k];
+        const int left = 15 + 54 * k;
+        drawn.platform.fillBox(left, bit == '0' ? 247 : 227, left + 54, 247, colour);
+        drawn.platform.kitTextAt(left + 25, 249, colour, KitFont::letters, 1, std::string(1, bit));
+    }
     EXPECT_EQ(pixelsOf(entered.screen, 0, 17, 639, 479, colour), pixelsOf(drawn.screen, 0, 17, 639, 479, colour));
 }
 
 // The screen while the first "?" is shown, caught by a trap handler in the middle of the blink.
 struct BlinkCapture {
     std::vector<std::uint8_t> pixels;
-    std::string letter;
     bool captionShown = false;
 };
 
@@ -93,7 +95,6 @@ BlinkCapture captureFirstBlink(int page, void (PageFramework::*enter)())
     BlinkCapture capture;
     run.platform.setKeyTrapHandler(KeyTrap::F12, [&] { capture.pixels = run.screen.pixels(); });
     (run.program.framework.*enter)();
-    capture.letter = run.program.framework.channelLetter;
     const int colour = enter == &PageFramework::enterPcmA ? run.program.colour(colSignalA) : run.program.colour(colSignalB);
     capture.captionShown = run.count(458, 218, 639, 320, colour) > 0;
     return capture;
@@ -106,6 +107,16 @@ int countIn(const std::vector<std::uint8_t>& pixels, int x1, int y1, int x2, int
         for (int x = x1; x <= x2; ++x)
             n += pixels[static_cast<std::size_t>(y * 640 + x)] == colour;
     return n;
+}
+
+PixelSet pixelsIn(const std::vector<std::uint8_t>& pixels, int x1, int y1, int x2, int y2, int colour)
+{
+    PixelSet set;
+    for (int y = y1; y <= y2; ++y)
+        for (int x = x1; x <= x2; ++x)
+            if (pixels[static_cast<std::size_t>(y * 640 + x)] == colour)
+                set.insert({x, y});
+    return set;
 }
 
 TEST(PcmEntry, PromptBlinksInTheCellAndTheLetterInTheBottomBar)
@@ -128,7 +139,6 @@ TEST(PcmEntry, PromptBlinksInTheCellAndTheLetterInTheBottomBar)
         SCOPED_TRACE(c.letter);
         BlinkCapture capture = captureFirstBlink(c.page, c.enter);
         ASSERT_FALSE(capture.pixels.empty());
-        EXPECT_EQ(capture.letter, c.letter);
         EXPECT_EQ(capture.captionShown, c.captions);
 
         // What the "?" and the letter look like on their own, for comparison.
@@ -139,7 +149,9 @@ TEST(PcmEntry, PromptBlinksInTheCellAndTheLetterInTheBottomBar)
         EXPECT_EQ(countIn(capture.pixels, 15, c.labelY, 69, c.labelY + 12, colour),
                   reference.count(15, c.labelY, 69, c.labelY + 12, colour));
         EXPECT_GT(reference.count(15, c.labelY, 69, c.labelY + 12, colour), 0);
-        EXPECT_EQ(countIn(capture.pixels, 340, 464, 400, 478, colour), reference.count(340, 464, 400, 478, colour));
+        // The letter pixel for pixel: the channel's own letter, not another.
+        EXPECT_EQ(pixelsIn(capture.pixels, 340, 464, 400, 478, colour),
+                  pixelsOf(reference.screen, 340, 464, 400, 478, colour));
         EXPECT_GT(reference.count(340, 464, 400, 478, colour), 0);
     }
 }

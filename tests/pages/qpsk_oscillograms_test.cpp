@@ -17,18 +17,16 @@ namespace {
 
 using namespace tastmod::literals;
 
-// The three curves of the page drawn from `bitsA` and `bitsB` on a cleared screen, without the
-// grid, so every pixel left of the right panel belongs to a curve or a label.
+// The three curves of the page typed with `bitsA` and `bitsB`, without the rest of the page, so
+// every pixel left of the right panel belongs to a curve or a label; and the page itself.
 struct QpskCurves {
-    QpskCurves(std::string_view bitsA, std::string_view bitsB) : run("wait:600", 3)
+    QpskCurves(std::string_view bitsA, std::string_view bitsB)
+        : screen(curvesOf(3, bitsA, bitsB)), page(3, bitsA, bitsB)
     {
-        run.program.pcmA = pcm(bitsA);
-        run.program.pcmB = pcm(bitsB);
-        run.program.page<QpskPage>().drawPskOscillogramA();
-        run.program.page<QpskPage>().drawPskOscillogramB();
-        run.program.page<QpskPage>().drawQpskOscillogram();
     }
-    StartedProgram run;
+    int pixel(int x, int y) const { return screen.at(x, y); }
+    Screen screen;
+    TypedPage page;
 };
 
 // The colours found in the box, colour 0 (nothing drawn) left out.
@@ -69,19 +67,19 @@ TEST_P(EqualSignals, GiveOnlyThe45And225DegreeCells)
 {
     const std::string_view bits = GetParam();
     QpskCurves curves(bits, bits);
-    const Program& p = curves.run.program;
+    const Program& p = curves.page.program;
     std::vector<std::string_view> labels45, labels225;
     for (int k = 1; k <= 8; ++k) {
         SCOPED_TRACE(k);
         const bool one = bits[static_cast<std::size_t>(k - 1)] == '1';
-        EXPECT_EQ(curveColours(curves.run.screen, k), std::set<int>{one ? p.colour(colSignalC) : p.colour(colPhase45)});
+        EXPECT_EQ(curveColours(curves.screen, k), std::set<int>{one ? p.colour(colSignalC) : p.colour(colPhase45)});
         labels45.push_back(one ? "    " : " 45°"_cp);
         labels225.push_back(one ? "225°"_cp : "    ");
     }
-    EXPECT_EQ(labelStrip(curves.run.screen, p.colour(colPhase45)), expectedLabels(labels45, p.colour(colPhase45)));
-    EXPECT_EQ(labelStrip(curves.run.screen, p.colour(colSignalC)), expectedLabels(labels225, p.colour(colSignalC)));
+    EXPECT_EQ(labelStrip(curves.screen, p.colour(colPhase45)), expectedLabels(labels45, p.colour(colPhase45)));
+    EXPECT_EQ(labelStrip(curves.screen, p.colour(colSignalC)), expectedLabels(labels225, p.colour(colSignalC)));
     // Nothing of 135° or 315°.
-    std::set<int> others = coloursIn(curves.run.screen, 0, 366, 450, 425);
+    std::set<int> others = coloursIn(curves.screen, 0, 366, 450, 425);
     others.erase(p.colour(colPhase45));
     others.erase(p.colour(colSignalC));
     EXPECT_TRUE(others.empty());
@@ -93,8 +91,8 @@ INSTANTIATE_TEST_SUITE_P(QpskOscillogram, EqualSignals,
 TEST(QpskOscillogram, AAllZeroAndBAllOneIsOneUnbroken315DegreeCurveOf24Periods)
 {
     QpskCurves curves("00000000", "11111111");
-    const Program& p = curves.run.program;
-    const PixelSet curve = pixelsOf(curves.run.screen, 0, 366, 450, 411, p.colour(colPhase315));
+    const Program& p = curves.page.program;
+    const PixelSet curve = pixelsOf(curves.screen, 0, 366, 450, 411, p.colour(colPhase315));
     auto spans = columnSpans(curve);
     ASSERT_EQ(spans.size(), 433u);
     EXPECT_EQ(spans.begin()->first, 15);
@@ -111,15 +109,15 @@ TEST(QpskOscillogram, AAllZeroAndBAllOneIsOneUnbroken315DegreeCurveOf24Periods)
     EXPECT_EQ(spans[15].bottom, 404);
     EXPECT_LT(spans[17].bottom, 404);
 
-    EXPECT_EQ(labelStrip(curves.run.screen, p.colour(colPhase315)), expectedLabels(std::vector(8, "315°"_cp), p.colour(colPhase315)));
-    EXPECT_EQ(coloursIn(curves.run.screen, 0, 366, 450, 425), std::set<int>{p.colour(colPhase315)});
+    EXPECT_EQ(labelStrip(curves.screen, p.colour(colPhase315)), expectedLabels(std::vector(8, "315°"_cp), p.colour(colPhase315)));
+    EXPECT_EQ(coloursIn(curves.screen, 0, 366, 450, 425), std::set<int>{p.colour(colPhase315)});
 }
 
 TEST(QpskOscillogram, EachBitPairHasItsPhaseColourAndLabel)
 {
     // Cells: (0,0) (1,0) (1,1) (0,1), twice.
     QpskCurves curves("01100110", "00110011");
-    const Program& p = curves.run.program;
+    const Program& p = curves.page.program;
     const int colours[] = {p.colour(colPhase45), p.colour(colHighlight), p.colour(colSignalC), p.colour(colPhase315)};
     const std::string_view labels[] = {" 45°"_cp, "135°"_cp, "225°"_cp, "315°"_cp};
     // Where each cell starts, 392 - 17 sin(phase), and how far in its first crest comes,
@@ -129,15 +127,15 @@ TEST(QpskOscillogram, EachBitPairHasItsPhaseColourAndLabel)
     for (int k = 1; k <= 8; ++k) {
         SCOPED_TRACE(k);
         const int phase = (k - 1) % 4;
-        EXPECT_EQ(curveColours(curves.run.screen, k), std::set<int>{colours[phase]});
-        EXPECT_EQ(curves.run.pixel(qpskCellLeft(k), startY[phase]), colours[phase]);
+        EXPECT_EQ(curveColours(curves.screen, k), std::set<int>{colours[phase]});
+        EXPECT_EQ(curves.pixel(qpskCellLeft(k), startY[phase]), colours[phase]);
         int crestX = qpskCellLeft(k) + 1;
-        while (crestX < qpskCellLeft(k) + 54 && curves.run.pixel(crestX, 375) == 0)
+        while (crestX < qpskCellLeft(k) + 54 && curves.pixel(crestX, 375) == 0)
             ++crestX;
         EXPECT_NEAR(crestX - qpskCellLeft(k), firstCrest[phase], 1.0);
         std::vector<std::string_view> only(8, "    ");
         only[static_cast<std::size_t>(k - 1)] = labels[phase];
-        const PixelSet strip = labelStrip(curves.run.screen, colours[phase]);
+        const PixelSet strip = labelStrip(curves.screen, colours[phase]);
         PixelSet inCell;
         for (auto pixel : strip)
             if (pixel.first >= qpskCellLeft(k) && pixel.first < qpskCellLeft(k) + 54)
@@ -149,15 +147,15 @@ TEST(QpskOscillogram, EachBitPairHasItsPhaseColourAndLabel)
 TEST(QpskOscillogram, KeepsTheForegroundThatPskOfBLeft)
 {
     QpskCurves curves("01100110", "00110011");
-    EXPECT_EQ(curves.run.platform.foregroundColour(), curves.run.program.colour(colSignalB));
-    EXPECT_EQ(curves.run.program.cellX, 447);
+    EXPECT_EQ(curves.page.platform.foregroundColour(), curves.page.program.colour(colSignalB));
+    EXPECT_EQ(curves.page.program.cellX, 447);
 }
 
 TEST(PskOscillogramA, EveryCellStartsAtTheZeroLineAndABitChangeTurnsBack)
 {
     QpskCurves curves("01100100", "00000000");
-    const Program& p = curves.run.program;
-    const PixelSet curve = pixelsOf(curves.run.screen, 0, 260, 450, 295, p.colour(colSignalA));
+    const Program& p = curves.page.program;
+    const PixelSet curve = pixelsOf(curves.screen, 0, 260, 450, 295, p.colour(colSignalA));
     auto spans = columnSpans(curve);
     ASSERT_EQ(spans.size(), 433u);
     for (int x = 16; x <= 447; ++x)
@@ -179,8 +177,8 @@ TEST(PskOscillogramB, EveryCellStartsAtItsPeakAndABitChangeIsAJump)
 {
     const std::string bits = "01001101";
     QpskCurves curves("00000000", bits);
-    const Program& p = curves.run.program;
-    const PixelSet curve = pixelsOf(curves.run.screen, 0, 335, 450, 370, p.colour(colSignalB));
+    const Program& p = curves.page.program;
+    const PixelSet curve = pixelsOf(curves.screen, 0, 335, 450, 370, p.colour(colSignalB));
     auto spans = columnSpans(curve);
     ASSERT_EQ(spans.size(), 433u);
     for (int k = 1; k <= 8; ++k) {
@@ -194,7 +192,7 @@ TEST(PskOscillogramB, EveryCellStartsAtItsPeakAndABitChangeIsAJump)
             // Both peaks in the border column and nothing between them: a gap of 24 pixels.
             EXPECT_EQ(spans[border].top, 340);
             EXPECT_EQ(spans[border].bottom, 364);
-            EXPECT_TRUE(pixelsOf(curves.run.screen, border, 343, border, 361, p.colour(colSignalB)).empty());
+            EXPECT_TRUE(pixelsOf(curves.screen, border, 343, border, 361, p.colour(colSignalB)).empty());
             EXPECT_FALSE(touch(spans[border - 1], spans[border + 1]));
         } else {
             EXPECT_TRUE(touch(spans[border - 1], spans[border]));

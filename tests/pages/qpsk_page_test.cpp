@@ -159,22 +159,15 @@ TEST(QpskPage, CurvesAreTheSameAfterTheAskPageWasShown)
 
 TEST(QpskPage, CurvesAreTheSameAfterTheOtherPagesDrewTheirs)
 {
-    // Whatever the other pages' curves leave in the shared oscillogram state must not show.
-    StartedProgram fresh("wait:600", 3);
-    StartedProgram after("wait:600", 1);
-    after.program.page<AskPage>().redrawSignals();
-    after.program.framework.selectPage(after.program.page<FskPage>());
-    after.program.page<FskPage>().redrawSignals();
-    after.program.framework.selectPage(after.program.page<QpskPage>());
-    for (StartedProgram* run : {&fresh, &after}) {
-        run->platform.clearScreen();
-        run->program.pcmA = pcm(bitsL);
-        run->program.pcmB = pcm(bitsR);
-        run->program.page<QpskPage>().drawPskOscillogramA();
-        run->program.page<QpskPage>().drawPskOscillogramB();
-        run->program.page<QpskPage>().drawQpskOscillogram();
-    }
-    EXPECT_EQ(fresh.screen.pixels(), after.screen.pixels());
+    // Whatever the other pages' curves and their renewals leave in the shared oscillogram state
+    // must not show.
+    HeadlessRun alone(openQpskPage + "wait:6");
+    alone.run();
+    HeadlessRun after("1 0110100111110000 wait:6 Up wait:3 x wait:2 2 0110100110010110 wait:6 Up wait:3 x wait:2 " +
+                      openQpskPage + "wait:6");
+    after.run();
+    ASSERT_EQ(bitsOf(after.program.pcmA) + bitsOf(after.program.pcmB), bitsL + bitsR);
+    EXPECT_TRUE(sameAboveTheBottomBar(alone.screen, after.screen));
 }
 
 } // namespace

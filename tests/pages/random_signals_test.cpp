@@ -24,9 +24,9 @@ TEST(RandomSignals, ExactHalfRoundsToZero)
     for (const Case& c : cases) {
         StartedProgram run;
         run.platform.setRandomSeed(c.seed);
-        run.program.framework.randomBit();
-        EXPECT_EQ(run.program.framework.bitValue, c.bit) << c.text;
-        EXPECT_EQ(run.program.framework.bitText, c.text);
+        const PcmBit bit = bitOfFraction(run.platform.randomFraction());
+        EXPECT_EQ(bit.bitValue, c.bit) << c.text;
+        EXPECT_EQ(bit.bitText, c.text);
     }
 }
 
@@ -50,10 +50,8 @@ TEST(RandomSignals, BContinuesTheSequenceOfAFromOneReseed)
 
     run.platform.reseedFromClock();
     std::string sequence;
-    for (int k = 0; k < 16; ++k) {
-        run.program.framework.randomBit();
-        sequence += run.program.framework.bitValue == 0 ? '0' : '1';
-    }
+    for (int k = 0; k < 16; ++k)
+        sequence += bitOfFraction(run.platform.randomFraction()).bitValue == 0 ? '0' : '1';
     EXPECT_EQ(drawn, sequence);
 }
 

@@ -18,13 +18,27 @@ void expectBackToBack(const std::vector<HeadlessBackend::LoggedTone>& tones, std
         EXPECT_NEAR(tones[i].start, tones[i - 1].start + tones[i - 1].ticks / ticksPerSecond, 1e-9) << "tone " << i;
 }
 
-TEST(NoteTable, HoldsTheWhiteKeysFromA4ToG6)
+TEST(NoteTable, TheTunesSoundItsWhiteKeysRoundedToWholeHertz)
 {
-    HeadlessRun run("");
-    run.startUpOnly();
-    const std::array<float, 15> expected{0,       440.0f,  493.88f, 523.25f, 587.33f, 659.26f, 698.46f, 783.99f,
-                                         880.0f,  987.77f, 1046.5f, 1174.7f, 1318.5f, 1396.9f, 1568.0f};
-    EXPECT_EQ(run.program.shell.noteTable, expected);
+    // The white keys from A4 to G6 as stored, indices 1 to 14; an exact half rounds to the even
+    // neighbour, so C6 (1046.5 Hz) sounds as 1046 Hz.
+    const std::array<float, 15> table{0,       440.0f,  493.88f, 523.25f, 587.33f, 659.26f, 698.46f, 783.99f,
+                                      880.0f,  987.77f, 1046.5f, 1174.7f, 1318.5f, 1396.9f, 1568.0f};
+    auto sounds = [&](std::initializer_list<std::pair<int, int>> notes) {
+        std::vector<Note> played;
+        for (auto [index, ticks] : notes)
+            played.push_back({roundHalfEven(table[static_cast<std::size_t>(index)]), ticks});
+        return played;
+    };
+    // The print tune C5 G5 C5 E5, the question's F5 A4 C6 and the farewell C6 A4 F5.
+    HeadlessRun run("wait:1 F12 wait:1 x wait:2 j wait:5");
+    run.platform.setKeyTrapHandler(KeyTrap::F12, [&] { run.program.shell.onPrintKey(); });
+    EXPECT_EQ(run.run(), 0);
+    std::vector<Note> expected = sounds({{3, 5}, {7, 5}, {3, 5}, {5, 5}});
+    for (const Note& n : sounds({{6, 3}, {1, 3}, {10, 5}, {10, 3}, {1, 3}, {6, 5}}))
+        expected.push_back(n);
+    EXPECT_EQ(notesPlayed(run), expected);
+    EXPECT_EQ(expected[6].hz, 1046);
     EXPECT_EQ(run.program.pi, 3.1415927f);
 }
 
@@ -92,17 +106,13 @@ TEST(ExitQuestion, TuneStartsBeforeTheQuestionIsDrawn)
 {
     // With the tone queue full the first tone of the tune holds the program up. A trap handler
     // that runs at the next step looks whether the question is on the screen yet.
-    HeadlessRun run("wait:0.5 F1 wait:60");
-    run.startUpOnly();
+    // The menu acts on Enter at 1.2 s; the queue's first tone lasts 3 s, F12 comes at 1.5 s.
+    HeadlessRun run("wait:0.5 Enter wait:1 F12 wait:30");
     for (std::size_t i = 0; i < ToneQueue::capacity; ++i)
-        run.platform.playTone(100, 18);
+        run.platform.playTone(100, 55);
     int questionWhenHandled = -1;
-    run.platform.keyTrapOn(KeyTrap::F1);
-    run.platform.setKeyTrapHandler(KeyTrap::F1, [&] { questionWhenHandled = questionPixels(run, signalB); });
-    try {
-        run.program.shell.exitQuestion();
-    } catch (const ProgramExit&) {
-    }
+    run.platform.setKeyTrapHandler(KeyTrap::F12, [&] { questionWhenHandled = questionPixels(run, signalB); });
+    run.run();
     EXPECT_EQ(questionWhenHandled, 0);
     EXPECT_GT(questionPixels(run, signalB), 0);
     ASSERT_EQ(run.backend.toneLog().size(), ToneQueue::capacity + 3);

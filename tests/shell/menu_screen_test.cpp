@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
+#include <utility>
 #include <vector>
 
 namespace tastmod::test {
@@ -73,14 +75,31 @@ TEST_F(FullColourMenu, GridTextInItsColours)
     EXPECT_EQ(run.count(cellX(69), cellY(9), cellX(71) - 1, cellY(9) + 15, highlight), 0);
 }
 
+// The pixels of `colour` in the box (x1, y1)-(x2, y2), corners included.
+std::set<std::pair<int, int>> pixelsIn(const HeadlessRun& run, int x1, int y1, int x2, int y2, int colour)
+{
+    std::set<std::pair<int, int>> set;
+    for (int y = y1; y <= y2; ++y)
+        for (int x = x1; x <= x2; ++x)
+            if (run.pixel(x, y) == colour)
+                set.insert({x, y});
+    return set;
+}
+
 TEST(MenuScreen, ProductLineIsForegroundFirstAndSignalAFromThenOn)
 {
-    HeadlessRun run("wait:1");
-    run.run();
     const int fg = 8, signalA = 1;   // the default scheme
-    EXPECT_GT(run.count(222, 464, 638, 478, fg), 0);
-    EXPECT_EQ(run.count(1, 464, 638, 478, signalA), 0);
-    EXPECT_EQ(run.program.shell.colProductLine, signalA);
+    HeadlessRun menu("wait:1");
+    menu.run();
+    EXPECT_GT(menu.count(222, 464, 638, 478, fg), 0);
+    EXPECT_EQ(menu.count(1, 464, 638, 478, signalA), 0);
+    // The print key, handled as a page's key loop handles it, shows the same line in signal A's
+    // colour.
+    HeadlessRun printed("wait:1 F12 wait:1");
+    printed.platform.setKeyTrapHandler(KeyTrap::F12, [&] { printed.program.shell.onPrintKey(); });
+    printed.run();
+    EXPECT_EQ(printed.count(222, 464, 638, 478, fg), 0);
+    EXPECT_EQ(pixelsIn(printed, 222, 464, 638, 478, signalA), pixelsIn(menu, 222, 464, 638, 478, fg));
 }
 
 TEST(MenuScreen, PromptAlternatesEveryTwoTenthsOfASecond)
