@@ -47,7 +47,9 @@ int deflateInit_(z_streamp stream, int level, const char* version, int streamSiz
         delete whole;
         return status;
     }
+    // zlib's own functions refuse a stream without zfree: none of them takes this one for its own.
     stream->zalloc = tastmod::wholeDeflateMark;
+    stream->zfree = nullptr;
     stream->state = reinterpret_cast<internal_state*>(whole);
     stream->total_in = stream->total_out = 0;
     stream->msg = nullptr;
