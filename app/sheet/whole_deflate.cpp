@@ -37,7 +37,8 @@ bool WholeDeflate::hold(z_stream& stream)
     if (heldSize_ + n > mostHeld_)
         return false;
     if (heldSize_ + n > heldCapacity_) {
-        std::size_t capacity = std::max<std::size_t>({heldCapacity_ * 2, heldSize_ + n, 64 * 1024});
+        // A figure's RGB (921,600 bytes) fits at once; the pages it is not written to cost nothing.
+        std::size_t capacity = std::max<std::size_t>({heldCapacity_ * 2, heldSize_ + n, 1 << 20});
         capacity = std::min(capacity, std::max(mostHeld_, heldSize_ + n));
         std::unique_ptr<unsigned char[]> grown(new (std::nothrow) unsigned char[capacity]);
         if (!grown)
