@@ -9,7 +9,7 @@
 // not read it).
 //
 // Should libdeflate be missing, memory run short or a caller ask for another kind of flush, the
-// stream goes on in zlib itself, from the first byte: it is started with each WholeDeflate, so
+// stream goes on in zlib itself, from the first byte: zlib's stream is started with each one, so
 // that going over needs no memory. cairo's stream never fails half-way through.
 #include <zlib.h>
 
