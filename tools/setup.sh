@@ -10,7 +10,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-build_packages=(g++ cmake make pkg-config libsdl2-dev libpng-dev libdeflate-dev libcairo2-dev)
+build_packages=(g++ cmake make pkg-config libsdl2-dev libpng-dev libdeflate-dev libcairo2-dev zlib1g-dev)
 # lintian, appstream and desktop-file-utils check the package the way a distribution would;
 # poppler-utils reads the worksheets' PDFs back; fonts-droid-fallback has the CJK letters that a
 # worksheet's title in another script is drawn with; minimodem and sox decode and read the sounds;

@@ -70,9 +70,15 @@ cairo_surface_t* figureSurface(const IndexedImage& figure, int scale)
     for (int y = 0; y < figure.height; ++y) {
         auto* first = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y * scale) * stride);
         const std::uint8_t* source = figure.pixels.data() + static_cast<std::size_t>(y) * figure.width;
-        std::uint32_t* out = first;
-        for (int x = 0; x < figure.width; ++x, out += scale)
-            std::fill(out, out + scale, colours[source[x] & 15]);
+        if (scale == 1) {
+            // The usual case, a loop the compiler makes quick.
+            for (int x = 0; x < figure.width; ++x)
+                first[x] = colours[source[x] & 15];
+        } else {
+            std::uint32_t* out = first;
+            for (int x = 0; x < figure.width; ++x, out += scale)
+                std::fill(out, out + scale, colours[source[x] & 15]);
+        }
         for (int r = 1; r < scale; ++r)
             std::memcpy(data + static_cast<std::ptrdiff_t>(y * scale + r) * stride, first,
                         static_cast<std::size_t>(width) * 4);

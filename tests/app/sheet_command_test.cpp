@@ -6,6 +6,7 @@
 #include "app/sheet/sheet_pdf.h"
 
 #include <png.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <csetjmp>
@@ -126,6 +127,30 @@ TEST_F(SheetTest, ExercisesThenKeysOnA4EachFigureEmbeddedOnceAtItsOwnSize)
     rows = images("k.pdf");
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0], (std::array<int, 5>{2560, 1920, 300, 300, 0}));
+}
+
+TEST_F(SheetTest, AFiguresStreamIsCompressedByTheProgramsOwnDeflateNotByZlib)
+{
+    // cairo compresses through the deflate functions that tastmod-sheet gives itself. Were they
+    // not found first, the figure's stream would be zlib's at its default level, byte for byte.
+    sheet({"ask", "--exercise", "none", "--start-time", "10:00:00"}, "z.pdf");
+    const std::string pdf = slurp(dir / "z.pdf");
+    std::size_t at = pdf.find("/Subtype /Image");
+    ASSERT_NE(at, std::string::npos);
+    at = pdf.find("stream", at);
+    ASSERT_NE(at, std::string::npos);
+    at += 6;
+    at += pdf.compare(at, 2, "\r\n") == 0 ? 2 : 1;
+    const auto* stream = reinterpret_cast<const Bytef*>(pdf.data() + at);
+    std::vector<Bytef> figure(640 * 480 * 3 + 1);
+    uLongf figureSize = static_cast<uLongf>(figure.size());
+    uLong streamSize = static_cast<uLong>(pdf.size() - at);
+    ASSERT_EQ(uncompress2(figure.data(), &figureSize, stream, &streamSize), Z_OK);
+    ASSERT_EQ(figureSize, 640u * 480u * 3u) << "the screen in RGB";
+    std::vector<Bytef> zlibs(compressBound(figureSize));
+    uLongf zlibSize = static_cast<uLongf>(zlibs.size());
+    ASSERT_EQ(compress2(zlibs.data(), &zlibSize, figure.data(), figureSize, Z_DEFAULT_COMPRESSION), Z_OK);
+    EXPECT_FALSE(streamSize == zlibSize && std::equal(zlibs.begin(), zlibs.begin() + zlibSize, stream));
 }
 
 TEST_F(SheetTest, APanelFillsThePrintableAreaStandingOrLyingAsItIsShaped)
