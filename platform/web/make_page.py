@@ -11,7 +11,9 @@ expression for what page.mjs exports. The modules keep to a small form that node
 imports as `import { a, b } from './name.mjs';` at the start of a line, exports as `export
 function`, `export const` or `export class`. {{{ WASM }}} becomes the WebAssembly, gzipped, in base64 (inside a script element
 of the template that the browser does not run, type application/octet-stream) and its
-{{{ SCRIPT }}} the program's JavaScript in a script element. Gzipped first, the module takes a
+{{{ SCRIPT }}} the program's JavaScript. Each {{ text.NAME }} becomes the page's text of that name in
+its default language (page/page_texts.mjs, read with node), escaped for HTML: the page's texts are
+held in that table alone, and the page shows them before any script runs. Gzipped first, the module takes a
 third less of the page when a server or an archive compresses it, since base64 hides the
 repetitions from the compressor. The page's loader decodes the text in one native call, inflates
 it natively and compiles the module while the browser reads the rest of the page (see page.html). The
@@ -23,6 +25,8 @@ first picture.
 """
 import base64
 import gzip
+import html
+import json
 import os
 import re
 import shutil
@@ -30,6 +34,7 @@ import subprocess
 import sys
 
 IMPORT = re.compile(r"^import \{([^}]*)\} from '\./([a-z_]+)\.mjs';$")
+TEXT = re.compile(r"\{\{ text\.([A-Za-z]+) \}\}")
 EXPORT = re.compile(r"^export (?:async )?(?:function\*? |const |class )([A-Za-z_$][\w$]*)")
 
 
@@ -110,6 +115,28 @@ def bundle(folder, entry):
     return "\n".join(out)
 
 
+def default_texts(node, folder):
+    """The page's texts in its default language, read from page_texts.mjs in `folder` by node."""
+    url = "file://" + os.path.join(os.path.abspath(folder), "page_texts.mjs")
+    reader = ("const m = await import(process.argv[1]);"
+              "process.stdout.write(JSON.stringify(m.pageTexts[m.defaultLanguage]));")
+    done = subprocess.run([node, "--input-type=module", "-e", reader, url], capture_output=True, text=True,
+                          encoding="utf-8")
+    if done.returncode != 0:
+        sys.exit(f"make_page.py: the page's texts could not be read: {done.stderr.strip()}")
+    return json.loads(done.stdout)
+
+
+def with_texts(template, texts):
+    """The template with each {{ text.NAME }} replaced by that text, escaped for HTML."""
+    def text(found):
+        name = found.group(1)
+        if not isinstance(texts.get(name), str):
+            sys.exit(f"make_page.py: the template names a text the page's texts do not have: {name}")
+        return html.escape(texts[name])
+    return TEXT.sub(text, template)
+
+
 def gzipped(path):
     """The file gzipped: by zopfli where it is installed (web.sh installs it), 5 % smaller than
     gzip -9 and read by the same inflater; else by gzip -9. No time stamp in the header either
@@ -152,7 +179,9 @@ def main():
     with open(js_path, encoding="utf-8") as f:
         program = f.read()
     wasm = base64.b64encode(gzipped(wasm_path)).decode("ascii")
-    script = bundle(os.path.join(os.path.dirname(os.path.abspath(template_path)), "page"), "page")
+    folder = os.path.join(os.path.dirname(os.path.abspath(template_path)), "page")
+    template = with_texts(template, default_texts(node or shutil.which("node") or "node", folder))
+    script = bundle(folder, "page")
     if node:
         script = minified_expression(node, script, "the page's script")
         program = minified(node, program, "the program's JavaScript")
