@@ -11,7 +11,7 @@ expression for what page.mjs exports. The modules keep to a small form that node
 imports as `import { a, b } from './name.mjs';` at the start of a line, exports as `export
 function`, `export const` or `export class`. {{{ WASM }}} becomes the WebAssembly, gzipped, in base64 (inside a script element
 of the template that the browser does not run, type application/octet-stream) and its
-{{{ SCRIPT }}} the program's JavaScript. Each {{ text.NAME }} becomes the page's text of that name in
+{{{ SCRIPT }}} the program's JavaScript (in the script element of the page's own script, after it). Each {{ text.NAME }} becomes the page's text of that name in
 its default language (page/page_texts.mjs, read with node), escaped for HTML: the page's texts are
 held in that table alone, and the page shows them before any script runs. Gzipped first, the module takes a
 third less of the page when a server or an archive compresses it, since base64 hides the
@@ -192,7 +192,7 @@ def main():
             sys.exit("make_page.py: the template needs exactly one " + mark)
     if "</script" in program.lower():
         sys.exit("make_page.py: the program's JavaScript contains </script")
-    page = template.replace("{{{ PAGE }}}", script).replace("{{{ WASM }}}", wasm).replace("{{{ SCRIPT }}}", "<script>\n" + program + "\n</script>")
+    page = template.replace("{{{ PAGE }}}", script).replace("{{{ WASM }}}", wasm).replace("{{{ SCRIPT }}}", program)
     with open(out_path + ".tmp", "w", encoding="utf-8") as f:
         f.write(page)
     os.replace(out_path + ".tmp", out_path)
