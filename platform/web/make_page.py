@@ -5,11 +5,13 @@
     make_page.py PAGE_TEMPLATE PROGRAM_JS PROGRAM_WASM OUT_HTML [NODE]
 
 The template's {{{ PAGE }}} becomes the page's own script, the ES modules of page/ beside the
-template put together from page/page.mjs down (each module a function scope of its own that
-returns what it exports, each in the page once, before the modules that import it): an
-expression for what page.mjs exports. The modules keep to a small form that node runs as it is:
-imports as `import { a, b } from './name.mjs';` at the start of a line, exports as `export
-function`, `export const` or `export class`. {{{ WASM }}} becomes the WebAssembly, gzipped, in base64 (inside a script element
+template put together from page/page.mjs down: an expression for what page.mjs exports. The
+modules share one function scope, each in it once, before the modules that import it, so the
+minifier shortens every name and drops what nothing uses; a name declared at the top of two
+modules is refused. The modules keep to a small form that node runs as it is (the unit tests
+import them so, and hold each module to its imports): imports as `import { a, b } from
+'./name.mjs';` at the start of a line, exports as `export function`, `export const` or `export
+class`, top-level declarations unindented. {{{ WASM }}} becomes the WebAssembly, gzipped, in base64 (inside a script element
 of the template that the browser does not run, type application/octet-stream) and its
 {{{ SCRIPT }}} the program's JavaScript (in the script element of the page's own script, after it). Each {{ text.NAME }} becomes the page's text of that name in
 its default language (page/page_texts.mjs, read with node), escaped for HTML: the page's texts are
@@ -59,9 +61,13 @@ def compact(template):
     return "\n".join(out)
 
 
+DECLARED = re.compile(r"^(?:export )?(?:async )?(?:function\*? ?|const |let |var |class )([A-Za-z_$][\w$]*)")
+
+
 def module_code(text, name):
-    """A module's code without indentation and whole-line comments, its imports and its exports."""
-    lines, imports, exports = [], [], []
+    """A module's code without indentation and whole-line comments, its imports, its exports and
+    the names declared at its top."""
+    lines, imports, exports, declared = [], [], [], []
     for line in text.split("\n"):
         stripped = line.strip()
         if not stripped or stripped.startswith("//"):
@@ -71,6 +77,12 @@ def module_code(text, name):
             names = [n.strip() for n in found.group(1).split(",") if n.strip()]
             imports.append((found.group(2), names))
             continue
+        if line == stripped:
+            top = DECLARED.match(stripped)
+            if top:
+                declared.append(top.group(1))
+            elif re.match(r"^(?:const|let|var)\b", stripped):
+                sys.exit(f"make_page.py: {name}.mjs: a declaration at the top the page cannot take: {stripped}")
         if re.match(r"^(import|export)\b", stripped):
             found = EXPORT.match(stripped)
             if not found or line != stripped:
@@ -78,11 +90,12 @@ def module_code(text, name):
             exports.append(found.group(1))
             stripped = stripped[len("export "):]
         lines.append(stripped)
-    return lines, imports, exports
+    return lines, imports, exports, declared
 
 
 def bundle(folder, entry):
-    """The modules from `entry` down as one expression for what the entry exports."""
+    """The modules from `entry` down in one function scope, as one expression for what the entry
+    exports."""
     order, done, parts = [], set(), {}
 
     def visit(name, path):
@@ -98,19 +111,19 @@ def bundle(folder, entry):
         order.append(name)
 
     visit(entry, [])
-    out = ["(function () {"]
+    out, owner = ["(function () {"], {}
     for name in order:
-        lines, imports, exports = parts[name]
-        out.append(f"const module_{name} = (function () {{")
+        lines, imports, _, declared = parts[name]
         for imported, names in imports:
             missing = [n for n in names if n not in parts[imported][2]]
             if missing:
                 sys.exit(f"make_page.py: {name}.mjs imports what {imported}.mjs does not export: {', '.join(missing)}")
-            out.append(f"const {{ {', '.join(names)} }} = module_{imported};")
+        for declaration in declared:
+            if declaration in owner:
+                sys.exit(f"make_page.py: {name}.mjs and {owner[declaration]}.mjs both declare {declaration} at their top")
+            owner[declaration] = name
         out.extend(lines)
-        out.append(f"return {{ {', '.join(exports)} }};")
-        out.append("})();")
-    out.append(f"return module_{entry};")
+    out.append(f"return {{ {', '.join(parts[entry][2])} }};")
     out.append("})()")
     return "\n".join(out)
 
