@@ -54,7 +54,10 @@ export function startPage(window, startSize) {
     installScheme({ window, tastmod, settings });
     installSound({ document, window, tastmod, settings, onFirstKey: screen.refit, texts });
     installListening({ document, window, tastmod, texts, later: makeLater });
-    makeLater(() => arrangeBar(lastKind));
+    makeLater(() => {
+        if (lastKind !== 'starting')
+            arrangeBar(lastKind);
+    });
     const words = installScreenWords({ document, tastmod, view: document.getElementById('screen'), texts,
                                        onState: (state) => {
                                            lastKind = state.kind;
