@@ -76,10 +76,11 @@ export function startPage(window, startSize) {
         words({ kind: 'ended' });
     };
     // The WebAssembly was compiled while the rest of the page came in; the program's JavaScript
-    // asks for the instance here.
+    // asks for the instance here. It is made at once, not by the promise of instantiate, which
+    // answers in a task of its own: so the program's first run follows the page's script
+    // straight away, with no frame of the browser's between.
     module.instantiateWasm = (imports, receive) => {
-        module.compiledWasm.then((compiled) =>
-            window.WebAssembly.instantiate(compiled, imports).then((instance) => receive(instance, compiled)))
+        module.compiledWasm.then((compiled) => receive(new window.WebAssembly.Instance(compiled, imports), compiled))
             .catch((error) => window.console.error('Tastmod: the program could not be started: ' + error));
         return {};
     };
