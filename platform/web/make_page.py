@@ -5,13 +5,17 @@
     make_page.py PAGE_TEMPLATE PROGRAM_JS PROGRAM_WASM OUT_HTML [NODE]
 
 The template's {{{ PAGE }}} becomes the page's own script, the ES modules of page/ beside the
-template put together from page/page.mjs down (each module a function scope of its own that
-returns what it exports, each in the page once, before the modules that import it): an
-expression for what page.mjs exports. The modules keep to a small form that node runs as it is:
-imports as `import { a, b } from './name.mjs';` at the start of a line, exports as `export
-function`, `export const` or `export class`. {{{ WASM }}} becomes the WebAssembly, gzipped, in base64 (inside a script element
+template put together from page/page.mjs down: an expression for what page.mjs exports. The
+modules share one function scope, each in it once, before the modules that import it, so the
+minifier shortens every name and drops what nothing uses; a name declared at the top of two
+modules is refused. The modules keep to a small form that node runs as it is (the unit tests
+import them so, and hold each module to its imports): imports as `import { a, b } from
+'./name.mjs';` at the start of a line, exports as `export function`, `export const` or `export
+class`, top-level declarations unindented. {{{ WASM }}} becomes the WebAssembly, gzipped, in base64 (inside a script element
 of the template that the browser does not run, type application/octet-stream) and its
-{{{ SCRIPT }}} the program's JavaScript in a script element. Gzipped first, the module takes a
+{{{ SCRIPT }}} the program's JavaScript (in the script element of the page's own script, after it). Each {{ text.NAME }} becomes the page's text of that name in
+its default language (page/page_texts.mjs, read with node), escaped for HTML: the page's texts are
+held in that table alone, and the page shows them before any script runs. Gzipped first, the module takes a
 third less of the page when a server or an archive compresses it, since base64 hides the
 repetitions from the compressor. The page's loader decodes the text in one native call, inflates
 it natively and compiles the module while the browser reads the rest of the page (see page.html). The
@@ -23,6 +27,8 @@ first picture.
 """
 import base64
 import gzip
+import html
+import json
 import os
 import re
 import shutil
@@ -30,6 +36,7 @@ import subprocess
 import sys
 
 IMPORT = re.compile(r"^import \{([^}]*)\} from '\./([a-z_]+)\.mjs';$")
+TEXT = re.compile(r"\{\{ text\.([A-Za-z]+) \}\}")
 EXPORT = re.compile(r"^export (?:async )?(?:function\*? |const |class )([A-Za-z_$][\w$]*)")
 
 
@@ -54,9 +61,13 @@ def compact(template):
     return "\n".join(out)
 
 
+DECLARED = re.compile(r"^(?:export )?(?:async )?(?:function\*? ?|const |let |var |class )([A-Za-z_$][\w$]*)")
+
+
 def module_code(text, name):
-    """A module's code without indentation and whole-line comments, its imports and its exports."""
-    lines, imports, exports = [], [], []
+    """A module's code without indentation and whole-line comments, its imports, its exports and
+    the names declared at its top."""
+    lines, imports, exports, declared = [], [], [], []
     for line in text.split("\n"):
         stripped = line.strip()
         if not stripped or stripped.startswith("//"):
@@ -66,6 +77,12 @@ def module_code(text, name):
             names = [n.strip() for n in found.group(1).split(",") if n.strip()]
             imports.append((found.group(2), names))
             continue
+        if line == stripped:
+            top = DECLARED.match(stripped)
+            if top:
+                declared.append(top.group(1))
+            elif re.match(r"^(?:const|let|var)\b", stripped):
+                sys.exit(f"make_page.py: {name}.mjs: a declaration at the top the page cannot take: {stripped}")
         if re.match(r"^(import|export)\b", stripped):
             found = EXPORT.match(stripped)
             if not found or line != stripped:
@@ -73,11 +90,12 @@ def module_code(text, name):
             exports.append(found.group(1))
             stripped = stripped[len("export "):]
         lines.append(stripped)
-    return lines, imports, exports
+    return lines, imports, exports, declared
 
 
 def bundle(folder, entry):
-    """The modules from `entry` down as one expression for what the entry exports."""
+    """The modules from `entry` down in one function scope, as one expression for what the entry
+    exports."""
     order, done, parts = [], set(), {}
 
     def visit(name, path):
@@ -93,21 +111,43 @@ def bundle(folder, entry):
         order.append(name)
 
     visit(entry, [])
-    out = ["(function () {"]
+    out, owner = ["(function () {"], {}
     for name in order:
-        lines, imports, exports = parts[name]
-        out.append(f"const module_{name} = (function () {{")
+        lines, imports, _, declared = parts[name]
         for imported, names in imports:
             missing = [n for n in names if n not in parts[imported][2]]
             if missing:
                 sys.exit(f"make_page.py: {name}.mjs imports what {imported}.mjs does not export: {', '.join(missing)}")
-            out.append(f"const {{ {', '.join(names)} }} = module_{imported};")
+        for declaration in declared:
+            if declaration in owner:
+                sys.exit(f"make_page.py: {name}.mjs and {owner[declaration]}.mjs both declare {declaration} at their top")
+            owner[declaration] = name
         out.extend(lines)
-        out.append(f"return {{ {', '.join(exports)} }};")
-        out.append("})();")
-    out.append(f"return module_{entry};")
+    out.append(f"return {{ {', '.join(parts[entry][2])} }};")
     out.append("})()")
     return "\n".join(out)
+
+
+def default_texts(node, folder):
+    """The page's texts in its default language, read from page_texts.mjs in `folder` by node."""
+    url = "file://" + os.path.join(os.path.abspath(folder), "page_texts.mjs")
+    reader = ("const m = await import(process.argv[1]);"
+              "process.stdout.write(JSON.stringify(m.pageTexts[m.defaultLanguage]));")
+    done = subprocess.run([node, "--input-type=module", "-e", reader, url], capture_output=True, text=True,
+                          encoding="utf-8")
+    if done.returncode != 0:
+        sys.exit(f"make_page.py: the page's texts could not be read: {done.stderr.strip()}")
+    return json.loads(done.stdout)
+
+
+def with_texts(template, texts):
+    """The template with each {{ text.NAME }} replaced by that text, escaped for HTML."""
+    def text(found):
+        name = found.group(1)
+        if not isinstance(texts.get(name), str):
+            sys.exit(f"make_page.py: the template names a text the page's texts do not have: {name}")
+        return html.escape(texts[name])
+    return TEXT.sub(text, template)
 
 
 def gzipped(path):
@@ -152,7 +192,9 @@ def main():
     with open(js_path, encoding="utf-8") as f:
         program = f.read()
     wasm = base64.b64encode(gzipped(wasm_path)).decode("ascii")
-    script = bundle(os.path.join(os.path.dirname(os.path.abspath(template_path)), "page"), "page")
+    folder = os.path.join(os.path.dirname(os.path.abspath(template_path)), "page")
+    template = with_texts(template, default_texts(node or shutil.which("node") or "node", folder))
+    script = bundle(folder, "page")
     if node:
         script = minified_expression(node, script, "the page's script")
         program = minified(node, program, "the program's JavaScript")
@@ -163,7 +205,7 @@ def main():
             sys.exit("make_page.py: the template needs exactly one " + mark)
     if "</script" in program.lower():
         sys.exit("make_page.py: the program's JavaScript contains </script")
-    page = template.replace("{{{ PAGE }}}", script).replace("{{{ WASM }}}", wasm).replace("{{{ SCRIPT }}}", "<script>\n" + program + "\n</script>")
+    page = template.replace("{{{ PAGE }}}", script).replace("{{{ WASM }}}", wasm).replace("{{{ SCRIPT }}}", program)
     with open(out_path + ".tmp", "w", encoding="utf-8") as f:
         f.write(page)
     os.replace(out_path + ".tmp", out_path)

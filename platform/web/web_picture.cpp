@@ -14,10 +14,25 @@ RgbaPicture::Rows RgbaPicture::update(const Screen& screen)
     return changed_.update(screen, [this](int y, const std::uint8_t* colours, const std::array<Rgb, 16>& palette) {
         if (!pairsMade_ || palette != pairsPalette_)
             makePairs(palette);
-        // Two pixels at a time: one table entry, one eight-byte store.
+        // Eight pixels at a time: where all eight have one colour (most of a screen), one table
+        // entry stored four times; else two pixels at a time, one table entry, one eight-byte
+        // store each. The program's first picture is converted by code the browser has not
+        // optimised yet, so every operation saved there counts.
+        static_assert(Screen::width % 8 == 0);
+        constexpr std::uint64_t eachByte = 0x0101010101010101u;
         std::uint8_t* out = &rgba_[static_cast<std::size_t>(y) * rowBytes];
-        for (int x = 0; x < Screen::width; x += 2, out += 8)
-            std::memcpy(out, &pairs_[(colours[x] & 15) | (colours[x + 1] & 15) << 4], 8);
+        for (int x = 0; x < Screen::width; x += 8, out += 32) {
+            std::uint64_t eight;
+            std::memcpy(&eight, colours + x, 8);
+            if (eight == (eight & 0xff) * eachByte) {
+                const std::uint64_t pair = pairs_[(colours[x] & 15) * 17];
+                for (int i = 0; i < 32; i += 8)
+                    std::memcpy(out + i, &pair, 8);
+                continue;
+            }
+            for (int i = 0; i < 8; i += 2)
+                std::memcpy(out + i * 4, &pairs_[(colours[x + i] & 15) | (colours[x + i + 1] & 15) << 4], 8);
+        }
     });
 }
 

@@ -65,5 +65,26 @@ TEST(WebPicture, EveryColourNextToEveryOther)
         ASSERT_EQ(pixel(picture, x, 3), rgba(palette[screen.at(x, 3)])) << x;
 }
 
+TEST(WebPicture, RunsOfOneColourOfEveryLengthAndPlace)
+{
+    // Each row holds runs of one length, starting at a shifting column, so runs cover whole blocks
+    // of eight pixels, end inside one or start inside one; a single odd pixel sits in a uniform
+    // block too.
+    Screen screen;
+    screen.setBackgroundValue(2);
+    for (int y = 0; y < 40; ++y) {
+        const int length = 1 + y % 20;
+        for (int x = 0; x < Screen::width; ++x)
+            screen.set(x, y, ((x + y) / length) % 16);
+    }
+    screen.set(333, 45, 12);
+    RgbaPicture picture;
+    picture.update(screen);
+    const auto palette = screen.palette();
+    for (int y = 0; y < 46; ++y)
+        for (int x = 0; x < Screen::width; ++x)
+            ASSERT_EQ(pixel(picture, x, y), rgba(palette[screen.at(x, y)])) << x << ", " << y;
+}
+
 } // namespace
 } // namespace tastmod::test

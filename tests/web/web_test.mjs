@@ -600,11 +600,13 @@ async function checkSlowStart(browser, url) {
     const page = await context.newPage();
     watch(page, 'slow start', url);
     await page.addInitScript(() => {
-        const { instantiate } = WebAssembly;
-        WebAssembly.instantiate = function () {
-            const made = instantiate.apply(this, arguments);
-            return new Promise((resolve) => setTimeout(resolve, 500)).then(() => made);
-        };
+        for (const name of ['compileStreaming', 'compile', 'instantiate']) {
+            const made = WebAssembly[name];
+            WebAssembly[name] = function () {
+                const result = made.apply(this, arguments);
+                return new Promise((resolve) => setTimeout(resolve, 500)).then(() => result);
+            };
+        }
     });
     await page.goto(url);
     const got = await page.waitForFunction(() => {

@@ -3,7 +3,7 @@
 // Tempo. The program draws its screens in the same language (tastmod.lang). A choice made in the
 // control is remembered and, when the address names a language, written into the address; the
 // page then starts again in that language, as a reload would.
-import { chooseLanguage, pageTexts } from './page_texts.mjs';
+import { chooseLanguage, defaultLanguage, pageTexts } from './page_texts.mjs';
 
 // The language of this visit and its texts; an unknown one is ignored with one console warning,
 // and forgotten when it was remembered.
@@ -17,22 +17,37 @@ export function startLanguage({ window, settings }) {
     return { ...choice, texts: pageTexts[choice.lang] };
 }
 
-// The page's own texts in the document, which is written in German.
+// Where the page's document shows its texts: the element's id, the attribute (null: the
+// element's text) and the text's name in the tables. page.html holds each as {{ text.NAME }},
+// the document's language and title too; make_page.py puts the default language's texts there
+// when it makes the page, and showTexts another language's when the page starts in it.
+export const documentTexts = [
+    ['screen', 'aria-label', 'screenLabel'],
+    ['sound', null, 'soundHint'],
+    ['turn', null, 'turnHint'],
+    ['keys', null, 'keysHint'],
+    ['bar-toggle', null, 'barToggle'],
+    ['bar-toggle', 'aria-label', 'barToggleLabel'],
+    ['restart', null, 'restart'],
+    ['save', null, 'save'],
+    ['mute', null, 'mute'],
+    ['mute', 'aria-label', 'mute'],
+    ['keybar', 'aria-label', 'keyBarLabel'],
+];
+
+// The page's own texts in the document, which is made in the default language.
 export function showTexts(document, texts) {
-    if (texts === pageTexts.de)
+    if (texts === pageTexts[defaultLanguage])
         return;
-    const byId = (id) => document.getElementById(id);
     document.documentElement.lang = texts.documentLang;
     document.title = texts.title;
-    byId('screen').setAttribute('aria-label', texts.screenLabel);
-    byId('sound').textContent = texts.soundHint;
-    byId('turn').textContent = texts.turnHint;
-    byId('keys').textContent = texts.keysHint;
-    byId('bar-toggle').textContent = texts.barToggle;
-    byId('bar-toggle').setAttribute('aria-label', texts.barToggleLabel);
-    byId('restart').textContent = texts.restart;
-    byId('save').textContent = texts.save;
-    byId('keybar').setAttribute('aria-label', texts.keyBarLabel);
+    for (const [id, attribute, name] of documentTexts) {
+        const element = document.getElementById(id);
+        if (attribute)
+            element.setAttribute(attribute, texts[name]);
+        else
+            element.textContent = texts[name];
+    }
 }
 
 // The language control, before `slot` in `tools`.

@@ -19,6 +19,13 @@ export function arrangement(size, barShown) {
     return { across, sideWidth, stageWidth: size.width - sideWidth, narrow: sideWidth < 260 };
 }
 
+// Whether the picture's room in a window of `size` follows from the window alone, whatever the
+// side column holds: across, where the column has a width of its own. Upright the controls below
+// the picture take from its height.
+export function roomWithoutControls(size) {
+    return arrangement(size, false).across;
+}
+
 // Where the picture of `shown` device pixels goes in a stage of `stage` device pixels, in CSS
 // pixels: centred across; across also centred upright, upright at the top, right above the keys.
 export function placement(stage, shown, across, ratio) {
@@ -39,8 +46,9 @@ export function deviceRows(first, end, height) {
 
 // The picture and the layout in the page. `startSize` is the window's size read while the page
 // was still empty (reading it later, before the first layout, would make the browser lay out the
-// whole page there and then).
-export function installScreen({ document, window, module, tastmod, settings, startSize }) {
+// whole page there and then). `onShown` runs once, after the frame with the program's first
+// picture has been shown and the sharp picture has taken its place.
+export function installScreen({ document, window, module, tastmod, settings, startSize, onShown = () => {} }) {
     // Until the first frame with a picture has been shown, the program draws straight into
     // #screen, which keeps the screen's 640 x 480 pixels and is enlarged by the browser (nearest
     // neighbour, see fit): the program's first picture is on the screen with one copy. After
@@ -206,6 +214,7 @@ export function installScreen({ document, window, module, tastmod, settings, sta
                 if (tastmod.showAgain)
                     tastmod.showAgain();
                 fit(false);
+                setTimeout(onShown, 0);
             }, 0);
         });
     }

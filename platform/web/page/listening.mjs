@@ -33,8 +33,9 @@ function audioOf(tastmod, window) {
     return tastmod.audio;
 }
 
-// Wires the button, its twin in the key bar, Alt+T and Ton aus; returns the toggle.
-export function installListening({ document, window, tastmod, texts = pageTexts.de }) {
+// Wires the button, its twin in the key bar, Alt+T and Ton aus; returns the toggle. Alt+T is
+// the page's from the start; the buttons are made by `later`.
+export function installListening({ document, window, tastmod, texts = pageTexts.de, later = (make) => make() }) {
     let playing = null;
     const buttons = [];
     const show = () => {
@@ -93,13 +94,15 @@ export function installListening({ document, window, tastmod, texts = pageTexts.
         where.appendChild(button);
         buttons.push(button);
     };
-    // Beside Tempo, in the place the page keeps for the sound's controls.
-    const slot = document.getElementById('sound-slot');
-    if (slot)
-        make({ appendChild: (button) => slot.parentNode.insertBefore(button, slot) }, '');
-    const keybar = document.getElementById('keybar');
-    if (keybar)
-        make(keybar, ' padding: 0 2px;', 'Alt+T');
+    // Beside Tempo, in the place the page keeps for the sound's controls; made by `later`.
+    later(() => {
+        const slot = document.getElementById('sound-slot');
+        if (slot)
+            make({ appendChild: (button) => slot.parentNode.insertBefore(button, slot) }, '');
+        const keybar = document.getElementById('keybar');
+        if (keybar)
+            make(keybar, ' padding: 0 2px;', 'Alt+T');
+    });
 
     window.addEventListener('keydown', (event) => {
         if (!isListeningKey(event))

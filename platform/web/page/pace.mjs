@@ -21,17 +21,17 @@ export function paceOptions(table, running, texts) {
     return options;
 }
 
-export function installPace({ document, window, tastmod, settings, tools, slot, texts }) {
+// The pace asked for and the program's answers are the page's from the start; the control itself
+// is made by `later` (the page makes its controls once the program's first picture is shown).
+export function installPace({ document, window, tastmod, settings, tools, slot, texts, later = (make) => make() }) {
     const asked = askedFor(window.location.search, 'pace', settings.get('pace'));
-    let table = [], running = null, askedNow = asked.text;
+    let table = [], running = null, askedNow = asked.text, select = null;
     tastmod.pace = asked.text;
     tastmod.paceGeneration = 1;
 
-    const select = document.createElement('select');
-    select.id = 'pace';
-    select.title = texts.paceTitle;
-    select.disabled = true;
     const show = () => {
+        if (!select)
+            return;
         select.replaceChildren(...paceOptions(table, running, texts).map((o) => {
             const option = document.createElement('option');
             option.value = o.value;
@@ -54,23 +54,28 @@ export function installPace({ document, window, tastmod, settings, tools, slot, 
         running = { name, label };
         show();
     };
-    select.addEventListener('change', () => {
-        askedNow = select.value;
-        tastmod.pace = select.value;
-        tastmod.paceGeneration++;
-        settings.set('pace', select.value);
-        if (asked.fromAddress) {
-            const address = new URL(window.location.href);
-            address.searchParams.set('pace', select.value);
-            window.history.replaceState(null, '', address.href);
-        }
-        // The keys belong to the program again.
-        select.blur();
+    later(() => {
+        select = document.createElement('select');
+        select.id = 'pace';
+        select.title = texts.paceTitle;
+        select.disabled = true;
+        select.addEventListener('change', () => {
+            askedNow = select.value;
+            tastmod.pace = select.value;
+            tastmod.paceGeneration++;
+            settings.set('pace', select.value);
+            if (asked.fromAddress) {
+                const address = new URL(window.location.href);
+                address.searchParams.set('pace', select.value);
+                window.history.replaceState(null, '', address.href);
+            }
+            // The keys belong to the program again.
+            select.blur();
+        });
+        show();
+        const control = document.createElement('label');
+        control.id = 'pace-control';
+        control.append(texts.pace, select);
+        tools.insertBefore(control, slot);
     });
-
-    const control = document.createElement('label');
-    control.id = 'pace-control';
-    control.append(texts.pace, select);
-    tools.insertBefore(control, slot);
-    return select;
 }

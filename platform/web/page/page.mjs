@@ -6,7 +6,7 @@
 import { makeInterface } from './interface.mjs';
 import { installKeyBar, makeKeyButtons } from './keys.mjs';
 import { installLanguageControl, showTexts, startLanguage } from './language.mjs';
-import { installScreen } from './layout.mjs';
+import { installScreen, roomWithoutControls } from './layout.mjs';
 import { installListening } from './listening.mjs';
 import { installPace } from './pace.mjs';
 import { installSaving } from './picture_file.mjs';
@@ -23,8 +23,13 @@ export function startPage(window, startSize) {
     const language = startLanguage({ window, settings }), texts = language.texts;
     tastmod.lang = language.lang;
     showTexts(document, texts);
-    const keybar = document.getElementById('keybar');
-    makeKeyButtons(document, keybar, texts);
+    // The program's first picture comes first: what the program asks for or tells at its start
+    // and the page's own keys are in place before it runs (the page's key listeners come before
+    // the program's, so they can keep a key from it); the controls the page makes itself wait
+    // until that picture is on the screen, where they cannot move it (across), else they come
+    // first.
+    const later = [];
+    const makeLater = roomWithoutControls(startSize) ? (make) => later.push(make) : (make) => make();
     // Tab goes from control to control, and Enter or Space on one presses it: those keys are the
     // page's, not the program's (whose keyboard listens on the window after this).
     window.addEventListener('keydown', (e) => {
@@ -32,18 +37,33 @@ export function startPage(window, startSize) {
         if (e.key === 'Tab' || (onControl && (e.key === 'Enter' || e.key === ' ')))
             e.stopImmediatePropagation();
     }, true);
-    const screen = installScreen({ document, window, module, tastmod, settings, startSize });
-    const arrangeBar = installKeyBar(document, keybar, () => wakeSoundAfterTap(tastmod), texts);
+    const screen = installScreen({ document, window, module, tastmod, settings, startSize,
+                                   onShown: () => later.splice(0).forEach((make) => make()) });
+    const keybar = document.getElementById('keybar');
+    // The key bar follows the screen; until it is made, the screen's last state waits for it.
+    let arrangeBar = null, lastKind = 'starting';
+    makeLater(() => {
+        makeKeyButtons(document, keybar, texts);
+        arrangeBar = installKeyBar(document, keybar, () => wakeSoundAfterTap(tastmod), texts);
+    });
     const tools = document.getElementById('tools');
     const slot = document.getElementById('sound-slot');
-    installPace({ document, window, tastmod, settings, tools, slot, texts });
-    installLanguageControl({ document, window, settings, tools, slot, choice: language });
+    installPace({ document, window, tastmod, settings, tools, slot, texts, later: makeLater });
+    makeLater(() => installLanguageControl({ document, window, settings, tools, slot, choice: language }));
     installSaving({ document, window, tastmod, button: document.getElementById('save') });
     installScheme({ window, tastmod, settings });
     installSound({ document, window, tastmod, settings, onFirstKey: screen.refit, texts });
-    installListening({ document, window, tastmod, texts });
-    const words = installScreenWords({ document, tastmod, view: document.getElementById('screen'),
-                                       onState: (state) => arrangeBar(state.kind), texts });
+    installListening({ document, window, tastmod, texts, later: makeLater });
+    makeLater(() => {
+        if (lastKind !== 'starting')
+            arrangeBar(lastKind);
+    });
+    const words = installScreenWords({ document, tastmod, view: document.getElementById('screen'), texts,
+                                       onState: (state) => {
+                                           lastKind = state.kind;
+                                           if (arrangeBar)
+                                               arrangeBar(state.kind);
+                                       } });
     // After the end one button starts the program again, in place of the key bar.
     const restart = document.getElementById('restart');
     restart.addEventListener('click', () => window.location.reload());
@@ -56,10 +76,11 @@ export function startPage(window, startSize) {
         words({ kind: 'ended' });
     };
     // The WebAssembly was compiled while the rest of the page came in; the program's JavaScript
-    // asks for the instance here.
+    // asks for the instance here. It is made at once, not by the promise of instantiate, which
+    // answers in a task of its own: so the program's first run follows the page's script
+    // straight away, with no frame of the browser's between.
     module.instantiateWasm = (imports, receive) => {
-        module.compiledWasm.then((compiled) =>
-            window.WebAssembly.instantiate(compiled, imports).then((instance) => receive(instance, compiled)))
+        module.compiledWasm.then((compiled) => receive(new window.WebAssembly.Instance(compiled, imports), compiled))
             .catch((error) => window.console.error('Tastmod: the program could not be started: ' + error));
         return {};
     };

@@ -4,7 +4,10 @@
 // pHYs, IDAT (at most 8192 bytes each), IEND. The program hands over the colour numbers and the
 // palette (tastmod.savePicture); zlib's stream comes from the browser (CompressionStream).
 
-const crcTable = (() => {
+// The CRC-32 of each byte value, made when the first picture is saved rather than while the page
+// loads.
+let crcTable = null;
+function crcTableOf() {
     const table = new Uint32Array(256);
     for (let n = 0; n < 256; ++n) {
         let c = n;
@@ -13,12 +16,13 @@ const crcTable = (() => {
         table[n] = c >>> 0;
     }
     return table;
-})();
+}
 
 export function crc32(bytes) {
+    const table = crcTable ??= crcTableOf();
     let c = 0xffffffff;
     for (const b of bytes)
-        c = crcTable[(c ^ b) & 0xff] ^ (c >>> 8);
+        c = table[(c ^ b) & 0xff] ^ (c >>> 8);
     return (c ^ 0xffffffff) >>> 0;
 }
 

@@ -5,6 +5,7 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import { test } from 'node:test';
 import { barFor } from '../../../platform/web/page/keys.mjs';
+import { documentTexts, showTexts } from '../../../platform/web/page/language.mjs';
 import { chooseLanguage, defaultLanguage, fillIn, pageTexts } from '../../../platform/web/page/page_texts.mjs';
 import { paceOptions } from '../../../platform/web/page/pace.mjs';
 import { describe, startingState } from '../../../platform/web/page/screen_words.mjs';
@@ -35,14 +36,37 @@ test('every table has every name of the German one, and only those, each a text'
     assert.equal(pageTexts[defaultLanguage], pageTexts.de);
 });
 
-test('the German table says what the page\'s document says', () => {
+test('the page\'s document holds each of its texts as a name of the tables, and no text of its own', () => {
     const page = fs.readFileSync(new URL('../../../platform/web/page.html', import.meta.url), 'utf8');
-    const plain = page.replace(/&middot;/g, '·').replace(/&uarr;/g, '↑').replace(/&nbsp;/g, '\u00a0').replace(/\s+/g, ' ');
-    const de = pageTexts.de;
-    for (const text of [`<html lang="${de.documentLang}">`, `<title>${de.title}</title>`, `aria-label="${de.screenLabel}"`,
-                        de.soundHint, de.turnHint, de.keysHint, `aria-label="${de.barToggleLabel}">${de.barToggle}<`,
-                        `>${de.restart}<`, `>${de.save}<`, `aria-label="${de.mute}">${de.mute}<`, `aria-label="${de.keyBarLabel}"`])
-        assert.ok(plain.includes(text.replace(/\s+/g, ' ')), text);
+    const held = [...page.matchAll(/\{\{ text\.(\w+) \}\}/g)].map((m) => m[1]);
+    assert.deepEqual(held.sort(), ['documentLang', 'title', ...documentTexts.map(([, , name]) => name)].sort());
+    for (const [id] of documentTexts)
+        assert.ok(page.includes(`id="${id}"`), id);
+    // What a reader would see or hear beside those: nothing (the message for a browser without
+    // scripts excepted, which no other language could show).
+    const rest = page.replace(/<(style|script|noscript)\b[\s\S]*?<\/\1>/g, '').replace(/<!--[\s\S]*?-->/g, '')
+        .replace(/\{\{ text\.\w+ \}\}|\{\{\{ [A-Z]+ \}\}\}/g, '');
+    const attributes = [...rest.matchAll(/\b(aria-label|title|alt)="([^"]*)"/g)].map((m) => m[2]).filter((v) => v !== '');
+    assert.deepEqual(attributes, []);
+    assert.equal(rest.replace(/<[^>]*>/g, '').trim(), '');
+});
+
+test('a page started in English puts the English texts where the document holds them', () => {
+    const elements = new Map(), at = (id) => {
+        if (!elements.has(id))
+            elements.set(id, { textContent: '', attributes: {}, setAttribute(n, v) { this.attributes[n] = v; } });
+        return elements.get(id);
+    };
+    const document = { documentElement: { lang: 'de' }, title: '', getElementById: at };
+    showTexts(document, pageTexts.en);
+    const en = pageTexts.en;
+    assert.deepEqual([document.documentElement.lang, document.title], ['en', en.title]);
+    assert.equal(at('keys').textContent, en.keysHint);
+    assert.equal(at('screen').attributes['aria-label'], en.screenLabel);
+    assert.deepEqual([at('bar-toggle').textContent, at('bar-toggle').attributes['aria-label']], [en.barToggle, en.barToggleLabel]);
+    // German is what the document holds already.
+    const untouched = { documentElement: { lang: 'de' }, getElementById: () => assert.fail('German needs no change') };
+    showTexts(untouched, pageTexts.de);
 });
 
 test('the screen in words, in English', () => {
