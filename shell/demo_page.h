@@ -19,6 +19,7 @@ struct MenuLine {
 struct PageRecord {
     int menuChoice = 0;                        // the menu key that opens the page, as a number
     std::string_view name;                     // the page's name on the command line (figure)
+    Text label = std::string_view{};           // its short name in lists: help, key bar ("QPSK")
     std::span<const MenuLine> menuLines;       // the page in the menu's list, with its key
     KitLine title;                             // in the title bar
     TextKey sheetTitle{};                      // the page in a worksheet's captions

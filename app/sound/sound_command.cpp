@@ -6,9 +6,9 @@
 #include "app/figure_pages.h"
 #include "app/figure_screen.h"
 #include "app/option_table.h"
+#include "app/page_names.h"
 #include "app/sound/sound_render.h"
 #include "app/sound/wav_file.h"
-#include "pages/page_registry.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/output_file.h"
 #include "platform/headless/quoting.h"
@@ -67,9 +67,11 @@ struct SoundWords {
 
 using SoundRow = OptionRow<SoundWords>;
 
-constexpr SoundRow soundOptions[] = {
+const std::string soundPageHelp = "PAGE\t" + listedPages(pageName, " or ");
+
+const SoundRow soundOptions[] = {
     {"--help", "-h", OptionTakes::Help, false, nullptr, ""},
-    {"PAGE", "", OptionTakes::Operand, false, keepOption<&SoundWords::page>, "PAGE\task, fsk or qpsk"},
+    {"PAGE", "", OptionTakes::Operand, false, keepOption<&SoundWords::page>, soundPageHelp},
     {"--signals", "", OptionTakes::Value, false, keepOption<&SoundWords::signals>,
      "--signals A,B\tthe two PCM signals, eight 0 or 1 each (default: random, from the start time)"},
     {"--part", "", OptionTakes::Value, false, keepOption<&SoundWords::part>,
@@ -115,9 +117,7 @@ std::optional<SoundRequest> parseSoundArguments(const std::vector<std::string>& 
     auto& [page, signals, part, mapping, framing, rate, repeat, startTime, output, lang, slow] = words;
     request.settings.slow = slow;
 
-    std::string pageNames;
-    for (const RegisteredPage& p : pageRegistry)
-        pageNames += (pageNames.empty() ? "" : ", ") + std::string(p.record.name);
+    const std::string pageNames = listedPages(pageName, ", ");
     if (!page) {
         error = "sound: which PAGE? " + pageNames;
         return std::nullopt;
