@@ -41,8 +41,12 @@ foreach(size 48 256)
   list(APPEND TASTMOD_ICONS ${CMAKE_BINARY_DIR}/icons/${size}/tastmod.png)
 endforeach()
 
+# The man page's lists of the pages are filled in from the page registry (tastmod_page_list).
 # gzip -n leaves out the file's name and time, so the same text always gives the same bytes.
-configure_file(desktop/tastmod.1 ${CMAKE_BINARY_DIR}/man/tastmod.1 @ONLY)
+configure_file(desktop/tastmod.1.in ${CMAKE_BINARY_DIR}/man/tastmod.1.in @ONLY)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/man/tastmod.1
+                   COMMAND tastmod_page_list fill ${CMAKE_BINARY_DIR}/man/tastmod.1.in ${CMAKE_BINARY_DIR}/man/tastmod.1
+                   DEPENDS tastmod_page_list ${CMAKE_BINARY_DIR}/man/tastmod.1.in VERBATIM)
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/man/tastmod.1.gz
                    COMMAND gzip -9n -c ${CMAKE_BINARY_DIR}/man/tastmod.1 > ${CMAKE_BINARY_DIR}/man/tastmod.1.gz
                    DEPENDS ${CMAKE_BINARY_DIR}/man/tastmod.1)

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Every list of the pages follows the page registry: the help of figure and sheet, the man page,
-// the page tables of the README and the user guide, and every text of the program, its page and
-// its package that names the pages one after the other ("ASK, FSK and QPSK", "ASK - FSK - QPSK").
+// Every list of the pages follows the page registry: the help of figure and sheet, the man page as
+// built from desktop/tastmod.1.in, the page tables of the README and the user guide, and every
+// text of the program, its page and its package that names the pages one after the other ("ASK,
+// FSK and QPSK", "ASK - FSK - QPSK").
 // A new page in the registry makes each list that still names the old ones fail here, with the
 // line to write.
 #include "app/command_line.h"
@@ -96,7 +97,7 @@ TEST(PageList, SheetHelpNamesTheRegisteredPages)
 
 TEST(PageList, ManPageNamesTheRegisteredPages)
 {
-    std::string page = pageListFile(pageListSourceDir / "desktop/tastmod.1");
+    std::string page = pageListFile(TASTMOD_MAN_PAGE);
     ASSERT_FALSE(page.empty());
     std::vector<std::string> keys, titles;
     for (const RegisteredPage& registered : pageRegistry) {
@@ -109,7 +110,7 @@ TEST(PageList, ManPageNamesTheRegisteredPages)
         listed(keys, "\\fB", "\\fP", " and ") + " open the " + listed(titles, "", "", " and ") + " pages",
     };
     for (const std::string& text : expected)
-        EXPECT_NE(page.find(text), std::string::npos) << "desktop/tastmod.1 wants:\n" << text;
+        EXPECT_NE(page.find(text), std::string::npos) << TASTMOD_MAN_PAGE " wants:\n" << text;
 }
 
 // The table under the comment "page list" in the README and the user guide: a row for each page.
