@@ -27,6 +27,7 @@ struct PageRecord {
     TextKey upperRightPanel{};                 // what its upper right panel holds, in a caption
     bool phasorsLabel = true;                  // "Zeigerbilder:" in the upper right quadrant
     std::span<const float> extraGridLines;     // base lines besides those of rows A and B
+    int signals = 2;                           // the PCM signals typed: 2 (A and B) or 1 (A only)
     std::string_view channelA;                 // the channel letters of the entry
     std::string_view channelB;
     std::span<const KitLine> entryCaptionA;    // drawn by the entry beside row A
