@@ -62,15 +62,15 @@ std::string filled(std::string text)
 }
 
 // A JavaScript string: the names and labels are letters, digits and hyphens.
-std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string jsonText(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
 std::string pagesJson()
 {
     std::string text = "[\n";
     for (std::size_t i = 0; i < pageRegistry.size(); ++i) {
         const PageRecord& page = pageRegistry[i].record;
-        text += "  {\"key\": " + quoted(pageKey(page)) + ", \"name\": " + quoted(page.name) +
-                ", \"label\": " + quoted(pageLabel(page)) + "}" + (i + 1 < pageRegistry.size() ? ",\n" : "\n");
+        text += "  {\"key\": " + jsonText(pageKey(page)) + ", \"name\": " + jsonText(page.name) +
+                ", \"label\": " + jsonText(pageLabel(page)) + "}" + (i + 1 < pageRegistry.size() ? ",\n" : "\n");
     }
     return text + "]\n";
 }
