@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Build step: the lists of the pages that the program's files outside the program hold, made
 // from the page registry.
-//   tastmod_page_list fill TEMPLATE OUT   the template with each {PAGE_...} word replaced (the
-//                                         man page)
+//   tastmod_page_list fill TEMPLATE OUT   the template with each {PAGE_...} word replaced, and
+//                                         each line with {PAGE_LABEL} once for every page (the
+//                                         man page, the desktop entry, the AppStream metadata)
 //   tastmod_page_list json OUT            the pages as JSON for the browser page's key bar
 #include "app/figure_pages.h"
 #include "app/page_names.h"
@@ -40,11 +41,22 @@ std::string roffFigureNames()
     return text;
 }
 
+// The labels as a desktop entry lists keywords: "ASK;FSK;QPSK".
+std::string keywords()
+{
+    std::string text;
+    for (const RegisteredPage& page : pageRegistry)
+        text += (text.empty() ? "" : ";") + pageLabel(page.record);
+    return text;
+}
+
 // The words of a template and what stands for them.
 std::vector<std::pair<std::string, std::string>> templateWords()
 {
     return {
         {"{PAGE_LABELS}", listedPages(pageLabel, " and ")},      // ASK, FSK and QPSK
+        {"{PAGE_LABELS_DE}", listedPages(pageLabel, " und ")},   // ASK, FSK und QPSK
+        {"{PAGE_KEYWORDS}", keywords()},                         // ASK;FSK;QPSK
         {"{PAGE_KEYS}", listedPages(roffKey, " and ")},          // 1, 2 and 3
         {"{PAGE_MENU_KEYS}", listedPages(roffKeyAndLabel, ", ")},   // 1 ASK, 2 FSK, 3 QPSK
         {"{PAGE_NAMES}", listedPages(roffName, ", ")},           // ask, fsk, qpsk
@@ -53,12 +65,31 @@ std::vector<std::pair<std::string, std::string>> templateWords()
     };
 }
 
-std::string filled(std::string text)
+std::string replaced(std::string text, std::string_view word, const std::string& value)
 {
-    for (const auto& [word, value] : templateWords())
-        for (auto at = text.find(word); at != std::string::npos; at = text.find(word, at + value.size()))
-            text.replace(at, word.size(), value);
+    for (auto at = text.find(word); at != std::string::npos; at = text.find(word, at + value.size()))
+        text.replace(at, word.size(), value);
     return text;
+}
+
+std::string filled(const std::string& text)
+{
+    std::string out;
+    for (std::size_t from = 0; from < text.size();) {
+        std::size_t end = text.find('\n', from);
+        end = end == std::string::npos ? text.size() : end + 1;
+        std::string line = text.substr(from, end - from);
+        from = end;
+        if (line.find("{PAGE_LABEL}") != std::string::npos) {
+            for (const RegisteredPage& page : pageRegistry)
+                out += replaced(line, "{PAGE_LABEL}", pageLabel(page.record));
+            continue;
+        }
+        for (const auto& [word, value] : templateWords())
+            line = replaced(line, word, value);
+        out += line;
+    }
+    return out;
 }
 
 // A JavaScript string: the names and labels are letters, digits and hyphens.

@@ -57,16 +57,28 @@ add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/doc/changelog.gz
                    COMMAND gzip -9nf ${CMAKE_BINARY_DIR}/doc/changelog
                    DEPENDS ${CMAKE_SOURCE_DIR}/NEWS ${CMAKE_SOURCE_DIR}/cmake/debian_changelog.cmake VERBATIM)
 configure_file(desktop/copyright.in ${CMAKE_BINARY_DIR}/doc/copyright @ONLY)
-configure_file(desktop/tastmod.metainfo.xml.in ${CMAKE_BINARY_DIR}/metainfo/tastmod.metainfo.xml @ONLY)
+# The desktop entry and the AppStream metadata name the pages as the man page does.
+configure_file(desktop/tastmod.metainfo.xml.in ${CMAKE_BINARY_DIR}/metainfo/tastmod.metainfo.xml.in @ONLY)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/metainfo/tastmod.metainfo.xml
+                   COMMAND tastmod_page_list fill ${CMAKE_BINARY_DIR}/metainfo/tastmod.metainfo.xml.in
+                           ${CMAKE_BINARY_DIR}/metainfo/tastmod.metainfo.xml
+                   DEPENDS tastmod_page_list ${CMAKE_BINARY_DIR}/metainfo/tastmod.metainfo.xml.in VERBATIM)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/applications/tastmod.desktop
+                   COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/applications
+                   COMMAND tastmod_page_list fill ${CMAKE_SOURCE_DIR}/desktop/tastmod.desktop.in
+                           ${CMAKE_BINARY_DIR}/applications/tastmod.desktop
+                   DEPENDS tastmod_page_list ${CMAKE_SOURCE_DIR}/desktop/tastmod.desktop.in VERBATIM)
 add_custom_target(tastmod_desktop_files ALL
-                  DEPENDS ${TASTMOD_ICONS} ${CMAKE_BINARY_DIR}/man/tastmod.1.gz ${CMAKE_BINARY_DIR}/doc/changelog.gz)
+                  DEPENDS ${TASTMOD_ICONS} ${CMAKE_BINARY_DIR}/man/tastmod.1.gz ${CMAKE_BINARY_DIR}/doc/changelog.gz
+                          ${CMAKE_BINARY_DIR}/metainfo/tastmod.metainfo.xml
+                          ${CMAKE_BINARY_DIR}/applications/tastmod.desktop)
 
 install(TARGETS tastmod RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(TARGETS tastmod-sheet RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/tastmod)
 if(TASTMOD_WITH_SDL)
   install(TARGETS tastmod-window RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/tastmod)
 endif()
-install(FILES desktop/tastmod.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${CMAKE_BINARY_DIR}/applications/tastmod.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_BINARY_DIR}/metainfo/tastmod.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 foreach(size 48 256)
   install(FILES ${CMAKE_BINARY_DIR}/icons/${size}/tastmod.png
