@@ -41,7 +41,7 @@ std::string roffFigureNames()
     return text;
 }
 
-// The labels as a desktop entry lists keywords: "ASK;FSK;QPSK".
+// The labels as a desktop entry lists keywords: "ASK;...;QPSK".
 std::string keywords()
 {
     std::string text;
@@ -54,14 +54,14 @@ std::string keywords()
 std::vector<std::pair<std::string, std::string>> templateWords()
 {
     return {
-        {"{PAGE_LABELS}", listedPages(pageLabel, " and ")},      // ASK, FSK and QPSK
-        {"{PAGE_LABELS_DE}", listedPages(pageLabel, " und ")},   // ASK, FSK und QPSK
-        {"{PAGE_KEYWORDS}", keywords()},                         // ASK;FSK;QPSK
-        {"{PAGE_KEYS}", listedPages(roffKey, " and ")},          // 1, 2 and 3
-        {"{PAGE_MENU_KEYS}", listedPages(roffKeyAndLabel, ", ")},   // 1 ASK, 2 FSK, 3 QPSK
-        {"{PAGE_NAMES}", listedPages(roffName, ", ")},           // ask, fsk, qpsk
-        {"{PAGE_NAMES_OR}", listedPages(roffName, " or ")},      // ask, fsk or qpsk
-        {"{FIGURE_PAGES}", roffFigureNames()},                   // menu, ask, ..., print-notes
+        {"{PAGE_LABELS}", listedPages(pageLabel, " and ")},         // ASK, ... and QPSK
+        {"{PAGE_LABELS_DE}", listedPages(pageLabel, " und ")},      // ASK, ... und QPSK
+        {"{PAGE_KEYWORDS}", keywords()},                            // ASK;...;QPSK
+        {"{PAGE_KEYS}", listedPages(roffKey, " and ")},             // 1, ... and 3
+        {"{PAGE_MENU_KEYS}", listedPages(roffKeyAndLabel, ", ")},   // 1 ASK, ..., 3 QPSK
+        {"{PAGE_NAMES}", listedPages(roffName, ", ")},              // ask, ..., qpsk
+        {"{PAGE_NAMES_OR}", listedPages(roffName, " or ")},         // ask, ... or qpsk
+        {"{FIGURE_PAGES}", roffFigureNames()},                      // menu, ask, ..., print-notes
     };
 }
 

@@ -16,7 +16,8 @@ std::string pageName(const PageRecord& page);     // "qpsk", its name on the com
 std::string pageLabel(const PageRecord& page);    // "QPSK", its short name in English
 std::string pageKey(const PageRecord& page);      // "3", its menu key
 
-// The word of every page, ", " between them and `last` before the last one: "ask, fsk or qpsk".
+// The word of every page, ", " between them and `last` before the last one: with `last` " or ",
+// "ask, ..., fsk or qpsk".
 std::string listedPages(PageWord word, std::string_view last);
 
 // The names of the first and the last page as a command takes several: "ask,qpsk"; empty with

@@ -6,7 +6,7 @@
 // TASTMOD_PAGES.
 export const menuPages = JSON.parse(globalThis.process?.env?.TASTMOD_PAGES ?? '[]');
 
-// "ASK, FSK und QPSK": the pages' labels, `last` before the last one.
+// "ASK, ... und QPSK": the pages' labels, `last` before the last one.
 export function pageLabels(last) {
     const labels = menuPages.map((p) => p.label);
     return labels.length < 2 ? labels.join('') : labels.slice(0, -1).join(', ') + last + labels.at(-1);
