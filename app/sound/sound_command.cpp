@@ -6,9 +6,9 @@
 #include "app/figure_pages.h"
 #include "app/figure_screen.h"
 #include "app/option_table.h"
-#include "app/page_names.h"
 #include "app/sound/sound_render.h"
 #include "app/sound/wav_file.h"
+#include "pages/page_registry.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/output_file.h"
 #include "platform/headless/quoting.h"
@@ -67,7 +67,20 @@ struct SoundWords {
 
 using SoundRow = OptionRow<SoundWords>;
 
-const std::string soundPageHelp = "PAGE\t" + listedPages(pageName, " or ");
+// The pages of the registry that have a sound, in menu order, `last` before the last one.
+std::string soundPageNames(std::string_view last)
+{
+    std::vector<std::string> names;
+    for (const RegisteredPage& page : pageRegistry)
+        if (!sound::defaultParts(page.record.name).empty())
+            names.emplace_back(page.record.name);
+    std::string text;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == names.size() ? std::string(last) : ", ") + names[i];
+    return text;
+}
+
+const std::string soundPageHelp = "PAGE\t" + soundPageNames(" or ");
 
 const SoundRow soundOptions[] = {
     {"--help", "-h", OptionTakes::Help, false, nullptr, ""},
@@ -117,7 +130,7 @@ std::optional<SoundRequest> parseSoundArguments(const std::vector<std::string>& 
     auto& [page, signals, part, mapping, framing, rate, repeat, startTime, output, lang, slow] = words;
     request.settings.slow = slow;
 
-    const std::string pageNames = listedPages(pageName, ", ");
+    const std::string pageNames = soundPageNames(", ");
     if (!page) {
         error = "sound: which PAGE? " + pageNames;
         return std::nullopt;

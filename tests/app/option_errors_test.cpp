@@ -21,6 +21,8 @@ namespace {
 const std::string pageList = registeredPageNames(", ", ", ");
 const std::string pagesAnd = registeredPageNames(", ", " and ");
 const std::string figureList = "menu, " + pageList + ", notes, print-notes";
+// The pages that have a sound, those of the sound command's table of parts.
+const std::string soundPages = "ask, fsk, qpsk";
 
 struct OptionFault {
     std::vector<std::string> args;
@@ -218,7 +220,7 @@ TEST(OptionFaults, Figure)
 TEST(OptionFaults, Sound)
 {
     const std::vector<OptionFault> faults = {
-        {{}, "sound: which PAGE? " + pageList},
+        {{}, "sound: which PAGE? " + soundPages},
         {{"ask", "--signals"}, "sound: option --signals needs a value (see tastmod sound --help)"},
         {{"ask", "--signals", "10110010,01101100", "--signals", "10110010,01101100", "-o", "x.wav"}, "sound: option --signals given twice"},
         {{"ask", "--signals", "10110010,01101100", "--signals"}, "sound: option --signals given twice"},
@@ -251,8 +253,8 @@ TEST(OptionFaults, Sound)
         {{"ask", "--slow", "--slow", "--x"}, "sound: unexpected argument '--x' (see tastmod sound --help)"},
         {{"ask", "fsk"}, "sound: unexpected argument 'fsk' (see tastmod sound --help)"},
         {{"-", "-o", "f"}, "sound: unexpected argument '-' (see tastmod sound --help)"},
-        {{"menu", "-o", "f"}, "sound: no page 'menu'; the pages are " + pageList},
-        {{"-o", "f"}, "sound: which PAGE? " + pageList},
+        {{"menu", "-o", "f"}, "sound: no page 'menu'; the pages are " + soundPages},
+        {{"-o", "f"}, "sound: which PAGE? " + soundPages},
         {{"ask", "--part", "forward", "-o", "f"}, "sound: the page ask has no part 'forward'; its parts are ook, ask, dcf77"},
         {{"fsk", "--part", "ook", "-o", "f"}, "sound: the page fsk has no part 'ook'; its parts are forward, forward600, back, line"},
         {{"ask", "--signals", "1", "-o", "f"}, "sound: --signals takes two groups of eight 0 or 1, as 10110010,01101100, not '1'"},
@@ -269,7 +271,7 @@ TEST(OptionFaults, Sound)
         {{"ask", "--lang", "en"}, "sound: where to? -o FILE.wav"},
         {{"ask"}, "sound: where to? -o FILE.wav"},
         {{"ask", "-o="}, "sound: unexpected argument '-o=' (see tastmod sound --help)"},
-        {{"x", "--part", "x"}, "sound: no page 'x'; the pages are " + pageList},
+        {{"x", "--part", "x"}, "sound: no page 'x'; the pages are " + soundPages},
         {{"ask", "--part", "x", "--signals", "1"}, "sound: the page ask has no part 'x'; its parts are ook, ask, dcf77"},
         {{"ask", "--signals", "1", "--mapping", "x"}, "sound: --signals takes two groups of eight 0 or 1, as 10110010,01101100, not '1'"},
         {{"ask", "--mapping", "x", "--framing", "x"}, "sound: --mapping takes page or itu, not 'x'"},
