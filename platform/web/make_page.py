@@ -164,6 +164,8 @@ def main():
         with open(args[1], encoding="utf-8") as f:
             pages = json.load(f)
         args = args[2:]
+        # The modules that node runs for the page (its texts) read the list where the tests do.
+        os.environ["TASTMOD_PAGES"] = json.dumps(pages)
     if len(args) not in (4, 5):
         sys.exit("usage: make_page.py [--pages PAGES_JSON] PAGE_TEMPLATE PROGRAM_JS PROGRAM_WASM OUT_HTML [NODE]")
     template_path, js_path, wasm_path, out_path = args[:4]
