@@ -14,7 +14,7 @@ if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
 endif()
 
 # The synopsis's {PAGE_LABELS}: the labels of the build's list of pages (page_list.json, from the
-# page registry), "ASK, FSK and QPSK".
+# page registry), "ASK, ... and QPSK".
 file(READ "${CPACK_TASTMOD_PAGE_LIST}" page_list)
 string(JSON page_count LENGTH "${page_list}")
 set(page_labels "")
