@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // F1: general notes in the lower box of the menu screen, until any key. The closing key is
 // consumed; the wait that F1 interrupted goes on afterwards with an empty lower box.
-#include "shell/page_labels.h"
 #include "shell/screen_layout.h"
 #include "shell/shell.h"
 
@@ -25,11 +24,7 @@ constexpr std::array<KitLine, 4> generalNotes{{
 void Shell::showGeneralNotes()
 {
     layout::fill(sys, layout::lowerBox, s.colour(colBackground));
-    // The first line names every page.
-    const KitLine& first = generalNotes.front();
-    sys.kitTextAt(first.x, first.y, s.colour(first.colour), first.font, first.spacing,
-                  withPageLabels(s, s.text(first.text), pages_));
-    s.drawKitLines(std::span(generalNotes).subspan(1));
+    s.drawKitLines(generalNotes);
     closeNotesScreen();
 }
 

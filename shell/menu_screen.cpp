@@ -6,7 +6,6 @@
 //   dividing line  y 341
 //   lower box      (1,342)-(638,462)   empty here; colour menu, notes and exit question use it
 //   bottom bar     (1,464)-(638,478)   bar colour, product line
-#include "shell/page_labels.h"
 #include "shell/screen_layout.h"
 #include "shell/shell.h"
 
@@ -56,9 +55,7 @@ void Shell::drawMenuScreen()
     drawScreenFrame();
     layout::fill(sys, layout::titleBar, s.colour(colBar));
     layout::fill(sys, layout::bottomBar, s.colour(colBar));
-    // The title names every page.
-    sys.kitTextAt(title.x, title.y, s.colour(title.colour), title.font, title.spacing,
-                  withPageLabels(s, s.text(title.text), pages_));
+    s.drawKitLines({&title, 1});
     // Only the menu shows the product line in the foreground colour; F12 redraws it in signal A's.
     colProductLine = s.colour(colForeground);
     drawProductLine();
