@@ -3,6 +3,8 @@
 
 #include "app/command_options.h"
 #include "app/option_table.h"
+#include "app/page_names.h"
+#include "pages/page_registry.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/quoting.h"
 #include "shell/colour_schemes.h"
@@ -133,11 +135,34 @@ constexpr Row commandOptions[] = {
 
 constexpr OptionStyle commandStyle{"", "tastmod --help", "unknown option ", true, false};
 
+// The keys of the main menu, a line of the help: its items wrapped before they would pass the
+// help's width, the lines after the first in the text's column.
+std::string menuKeysHelp()
+{
+    constexpr std::size_t width = 90;
+    const std::string column(24, ' ');
+    std::vector<std::string> items;
+    for (const RegisteredPage& page : pageRegistry)
+        items.push_back(pageKey(page.record) + " " + pageLabel(page.record));
+    for (const char* item : {"f the colour schemes", "F1 general notes", "F2 notes on printing", "Enter the exit question"})
+        items.emplace_back(item);
+    std::string text = "  in the menu           ", line;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        std::string item = items[i] + (i + 1 < items.size() ? "," : "");
+        if (!line.empty() && column.size() + line.size() + 1 + item.size() > width) {
+            text += line + "\n" + column;
+            line.clear();
+        }
+        line += (line.empty() ? "" : " ") + item;
+    }
+    return text + line + "\n";
+}
+
 } // namespace
 
 std::string usageText()
 {
-    return "Tastmod - the keying modulations ASK, FSK and QPSK, interactively\n"
+    return "Tastmod - the keying modulations " + listedPages(pageLabel, " and ") + ", interactively\n"
            "\n"
            "usage:\n"
            "  tastmod [--scale N] [--scaling sharp|whole] [--fullscreen] [--mute] [--pace PACE]\n"
@@ -149,9 +174,8 @@ std::string usageText()
            "\n" +
            optionHelp<CommandWords>(commandOptions) +
            "\n"
-           "keys:\n"
-           "  in the menu           1 ASK, 2 FSK, 3 QPSK, f the colour schemes, F1 general notes,\n"
-           "                        F2 notes on printing, Enter the exit question\n"
+           "keys:\n" +
+           menuKeysHelp() +
            "  in the colour menu    Enter full colour, s print black on white, w print white on black,\n"
            "                        f black background, c white background\n"
            "  on a page             16 bits (0 a 0, any other key a 1; Enter back to the menu), then\n"

@@ -22,7 +22,7 @@ auto findByName(const Table& table, std::string_view name) -> decltype(&*std::be
     return nullptr;
 }
 
-// "ask, fsk, qpsk".
+// "menu, ask, ..., print-notes".
 template <typename Table>
 std::string namesOf(const Table& table)
 {

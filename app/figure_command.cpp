@@ -8,6 +8,7 @@
 #include "app/figure_pages.h"
 #include "app/figure_panels.h"
 #include "app/figure_screen.h"
+#include "app/page_names.h"
 #include "app/option_table.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/png_image.h"
@@ -59,10 +60,12 @@ struct FigureWords {
 
 using FigureRow = OptionRow<FigureWords>;
 
-constexpr FigureRow figureOptions[] = {
+const std::string figurePageHelp = "PAGE\t" + namesOf(figurePages()) + ", or all";
+
+const FigureRow figureOptions[] = {
     {"--help", "-h", OptionTakes::Help, false, nullptr, ""},
     {"PAGE", "", OptionTakes::Operand, false, keepOption<&FigureWords::page>,
-     "PAGE\tmenu, ask, fsk, qpsk, notes, print-notes, or all"},
+     figurePageHelp},
     {"--signals", "", OptionTakes::Value, false, keepOption<&FigureWords::signals>,
      "--signals A,B\tthe two PCM signals, eight 0 or 1 each (default: random, from the start time)"},
     {"--scheme", "", OptionTakes::Value, false, keepOption<&FigureWords::scheme>,
@@ -149,12 +152,14 @@ std::optional<FigureRequest> parseFigureArguments(const std::vector<std::string>
         }
     }
     if (panel && *page == "all") {
-        error = "figure: --panel is for the pages ask, fsk and qpsk; the menu and the notes have no panels";
+        error = "figure: --panel is for the pages " + listedPages(pageName, " and ") +
+                "; the menu and the notes have no panels";
         return std::nullopt;
     }
     bool onePage = request.pages.size() == 1;
     if ((request.prepared || signals || exercise || panel) && onePage && !request.pages.front()->demonstration) {
-        error = "figure: --signals, --prepared, --exercise and --panel are for the pages ask, fsk and qpsk";
+        error = "figure: --signals, --prepared, --exercise and --panel are for the pages " +
+                listedPages(pageName, " and ");
         return std::nullopt;
     }
     if (dpi) {

@@ -10,7 +10,8 @@ const std::vector<FigurePage>& figurePages()
     static const std::vector<FigurePage> pages = [] {
         std::vector<FigurePage> list{{"menu", "", false}};
         for (const RegisteredPage& page : pageRegistry)
-            list.push_back({std::string(page.record.name), std::to_string(page.record.menuChoice), true});
+            list.push_back({std::string(page.record.name), std::to_string(page.record.menuChoice), true,
+                            page.record.signals});
         list.push_back({"notes", "F1", false});
         list.push_back({"print-notes", "F2", false});
         return list;
@@ -43,9 +44,11 @@ std::string figureScript(const FigurePage& page, const SchemeEntry& scheme,
         script += page.keys + " wait:1";
         return script;
     }
-    // Signal A is typed once the page waits for it, B once A's oscillogram is drawn.
+    // Signal A is typed once the page waits for it, B once A's oscillogram is drawn; a page of
+    // one signal asks for A alone.
     FigureSignals typed = signals.value_or(FigureSignals{"00000000", "00000000"});
-    script += page.keys + " wait:1 " + typed.a + " wait:3 " + typed.b + " wait:5";
+    script += page.keys + " wait:1 " + typed.a;
+    script += page.signals == 2 ? " wait:3 " + typed.b + " wait:5" : std::string(" wait:5");
     if (!signals)
         script += " Up wait:3";
     if (prepared)

@@ -20,6 +20,8 @@ struct FigurePage {
     // A demonstration page: sixteen bits are typed, cursor up renews, F12 prepares; its key
     // symbol blinks in halves of 9 ticks until F12 stops it.
     bool demonstration;
+    // The signals a demonstration page asks for: A and B, or A alone (eight bits typed).
+    int signals = 2;
 };
 
 inline constexpr double pageBlinkHalfSeconds = 9 / 18.2065;

@@ -1,16 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/sheet_options.h"
 
+#include "app/page_names.h"
+
 namespace tastmod {
 
 namespace {
 
 using SheetRow = OptionRow<SheetWords>;
 
-constexpr SheetRow sheetOptions[] = {
+const std::string sheetPagesHelp = [] {
+    std::string several = firstAndLastPageNames();
+    return "PAGES\t" + listedPages(pageName, ", ") + ", or several with commas" +
+           (several.empty() ? "" : " (" + several + ")");
+}();
+
+const SheetRow sheetOptions[] = {
     {"--help", "-h", OptionTakes::Help, false, nullptr, ""},
     {"PAGES", "", OptionTakes::Operand, false, keepOption<&SheetWords::pages>,
-     "PAGES\task, fsk, qpsk, or several with commas (ask,qpsk)"},
+     sheetPagesHelp},
     {"--exercise", "", OptionTakes::Value, false, keepOption<&SheetWords::exercise>,
      "--exercise WHAT\tcurves (default): draw the curves; bits: read the bits; none: figures only"},
     {"--count", "", OptionTakes::Value, false, keepOption<&SheetWords::count>,

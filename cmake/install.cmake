@@ -41,8 +41,12 @@ foreach(size 48 256)
   list(APPEND TASTMOD_ICONS ${CMAKE_BINARY_DIR}/icons/${size}/tastmod.png)
 endforeach()
 
+# The man page's lists of the pages are filled in from the page registry (tastmod_page_list).
 # gzip -n leaves out the file's name and time, so the same text always gives the same bytes.
-configure_file(desktop/tastmod.1 ${CMAKE_BINARY_DIR}/man/tastmod.1 @ONLY)
+configure_file(desktop/tastmod.1.in ${CMAKE_BINARY_DIR}/man/tastmod.1.in @ONLY)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/man/tastmod.1
+                   COMMAND tastmod_page_list fill ${CMAKE_BINARY_DIR}/man/tastmod.1.in ${CMAKE_BINARY_DIR}/man/tastmod.1
+                   DEPENDS tastmod_page_list ${CMAKE_BINARY_DIR}/man/tastmod.1.in VERBATIM)
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/man/tastmod.1.gz
                    COMMAND gzip -9n -c ${CMAKE_BINARY_DIR}/man/tastmod.1 > ${CMAKE_BINARY_DIR}/man/tastmod.1.gz
                    DEPENDS ${CMAKE_BINARY_DIR}/man/tastmod.1)
@@ -53,16 +57,32 @@ add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/doc/changelog.gz
                    COMMAND gzip -9nf ${CMAKE_BINARY_DIR}/doc/changelog
                    DEPENDS ${CMAKE_SOURCE_DIR}/NEWS ${CMAKE_SOURCE_DIR}/cmake/debian_changelog.cmake VERBATIM)
 configure_file(desktop/copyright.in ${CMAKE_BINARY_DIR}/doc/copyright @ONLY)
-configure_file(desktop/tastmod.metainfo.xml.in ${CMAKE_BINARY_DIR}/metainfo/tastmod.metainfo.xml @ONLY)
+# The list of pages, for the package's synopsis and the page's tests.
+set(TASTMOD_PAGE_LIST ${CMAKE_BINARY_DIR}/page_list.json)
+add_custom_command(OUTPUT ${TASTMOD_PAGE_LIST} COMMAND tastmod_page_list json ${TASTMOD_PAGE_LIST}
+                   DEPENDS tastmod_page_list VERBATIM)
+# The desktop entry and the AppStream metadata name the pages as the man page does.
+configure_file(desktop/tastmod.metainfo.xml.in ${CMAKE_BINARY_DIR}/metainfo/tastmod.metainfo.xml.in @ONLY)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/metainfo/tastmod.metainfo.xml
+                   COMMAND tastmod_page_list fill ${CMAKE_BINARY_DIR}/metainfo/tastmod.metainfo.xml.in
+                           ${CMAKE_BINARY_DIR}/metainfo/tastmod.metainfo.xml
+                   DEPENDS tastmod_page_list ${CMAKE_BINARY_DIR}/metainfo/tastmod.metainfo.xml.in VERBATIM)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/applications/tastmod.desktop
+                   COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/applications
+                   COMMAND tastmod_page_list fill ${CMAKE_SOURCE_DIR}/desktop/tastmod.desktop.in
+                           ${CMAKE_BINARY_DIR}/applications/tastmod.desktop
+                   DEPENDS tastmod_page_list ${CMAKE_SOURCE_DIR}/desktop/tastmod.desktop.in VERBATIM)
 add_custom_target(tastmod_desktop_files ALL
-                  DEPENDS ${TASTMOD_ICONS} ${CMAKE_BINARY_DIR}/man/tastmod.1.gz ${CMAKE_BINARY_DIR}/doc/changelog.gz)
+                  DEPENDS ${TASTMOD_ICONS} ${CMAKE_BINARY_DIR}/man/tastmod.1.gz ${CMAKE_BINARY_DIR}/doc/changelog.gz
+                          ${CMAKE_BINARY_DIR}/metainfo/tastmod.metainfo.xml
+                          ${CMAKE_BINARY_DIR}/applications/tastmod.desktop ${TASTMOD_PAGE_LIST})
 
 install(TARGETS tastmod RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(TARGETS tastmod-sheet RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/tastmod)
 if(TASTMOD_WITH_SDL)
   install(TARGETS tastmod-window RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/tastmod)
 endif()
-install(FILES desktop/tastmod.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${CMAKE_BINARY_DIR}/applications/tastmod.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_BINARY_DIR}/metainfo/tastmod.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 foreach(size 48 256)
   install(FILES ${CMAKE_BINARY_DIR}/icons/${size}/tastmod.png
@@ -76,8 +96,9 @@ set(CPACK_PACKAGE_NAME tastmod)
 set(CPACK_PACKAGE_VENDOR "The Tastmod developers")
 set(CPACK_PACKAGE_CONTACT "${TASTMOD_MAINTAINER}")
 # Debian's style: the synopsis a phrase without an article; cpack puts it above the description,
-# whose lines stay below 80 characters.
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "teaching program for the keying modulations ASK, FSK and QPSK")
+# whose lines stay below 80 characters. cpack fills in the pages' labels from the list of pages.
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "teaching program for the keying modulations {PAGE_LABELS}")
+set(CPACK_TASTMOD_PAGE_LIST ${TASTMOD_PAGE_LIST})
 set(CPACK_PACKAGE_DESCRIPTION "Tastmod shows students of communications engineering how a carrier is
 keyed by a digital signal: amplitude, frequency and quadrature phase shift
 keying, each on a page with its block circuit, its phasor diagram, two
@@ -104,7 +125,8 @@ set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 # libdeflate is loaded when a picture is first written, so no program links it: it is named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libdeflate0 (>= 1.14)")
-# cpack reads this when it runs: it dates every file in the package by the last commit.
+# cpack reads this when it runs: it dates every file in the package by the last commit and names
+# the pages in the synopsis.
 set(CPACK_TASTMOD_SOURCE_DIR ${CMAKE_SOURCE_DIR})
 set(CPACK_TASTMOD_RELEASE_DATE ${TASTMOD_RELEASE_DATE})
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_SOURCE_DIR}/cmake/cpack_dates.cmake)

@@ -11,7 +11,7 @@ namespace tastmod {
 struct ScreenState {
     enum class Kind { Starting, Menu, ColourMenu, ExitQuestion, Notes, BitAsked, PageFinished };
     Kind kind = Kind::Starting;
-    std::string page;     // on a page: its name on the command line (ask, fsk, qpsk)
+    std::string page;     // on a page: its name on the command line (ask, ..., qpsk)
     char signal = 0;      // BitAsked: the PCM signal asked for, 'A' or 'B'
     int bit = 0;          // BitAsked: which of its bits, from 1
     std::string bitsA;    // PageFinished: the PCM signals as 0 and 1

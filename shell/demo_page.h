@@ -19,6 +19,7 @@ struct MenuLine {
 struct PageRecord {
     int menuChoice = 0;                        // the menu key that opens the page, as a number
     std::string_view name;                     // the page's name on the command line (figure)
+    Text label = std::string_view{};           // its short name in lists: help, key bar ("QPSK")
     std::span<const MenuLine> menuLines;       // the page in the menu's list, with its key
     KitLine title;                             // in the title bar
     TextKey sheetTitle{};                      // the page in a worksheet's captions
@@ -26,6 +27,7 @@ struct PageRecord {
     TextKey upperRightPanel{};                 // what its upper right panel holds, in a caption
     bool phasorsLabel = true;                  // "Zeigerbilder:" in the upper right quadrant
     std::span<const float> extraGridLines;     // base lines besides those of rows A and B
+    int signals = 2;                           // the PCM signals typed: 2 (A and B) or 1 (A only)
     std::string_view channelA;                 // the channel letters of the entry
     std::string_view channelB;
     std::span<const KitLine> entryCaptionA;    // drawn by the entry beside row A

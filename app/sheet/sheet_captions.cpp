@@ -67,8 +67,8 @@ std::vector<std::string> sheetCaption(const SheetFigure& figure, SheetPart part,
     if (showsSignals && part == SheetPart::Exercise && figure.exercise == "bits")
         first += ": " + words(TextKey::sheetSignalsWanted);
     else if (showsSignals)
-        first += ": " + words(TextKey::sheetSignalA) + " = " + figure.signals.a + ", " + words(TextKey::sheetSignalB) +
-                 " = " + figure.signals.b;
+        first += ": " + words(TextKey::sheetSignalA) + " = " + figure.signals.a +
+                 (page.signals == 2 ? ", " + words(TextKey::sheetSignalB) + " = " + figure.signals.b : "");
     std::vector<std::string> lines = {first};
     if (part == SheetPart::Exercise)
         lines.push_back(wordsFor(tasks, figure.exercise, language));

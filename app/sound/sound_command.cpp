@@ -67,9 +67,24 @@ struct SoundWords {
 
 using SoundRow = OptionRow<SoundWords>;
 
-constexpr SoundRow soundOptions[] = {
+// The pages of the registry that have a sound, in menu order, `last` before the last one.
+std::string soundPageNames(std::string_view last)
+{
+    std::vector<std::string> names;
+    for (const RegisteredPage& page : pageRegistry)
+        if (!sound::defaultParts(page.record.name).empty())
+            names.emplace_back(page.record.name);
+    std::string text;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == names.size() ? std::string(last) : ", ") + names[i];
+    return text;
+}
+
+const std::string soundPageHelp = "PAGE\t" + soundPageNames(" or ");
+
+const SoundRow soundOptions[] = {
     {"--help", "-h", OptionTakes::Help, false, nullptr, ""},
-    {"PAGE", "", OptionTakes::Operand, false, keepOption<&SoundWords::page>, "PAGE\task, fsk or qpsk"},
+    {"PAGE", "", OptionTakes::Operand, false, keepOption<&SoundWords::page>, soundPageHelp},
     {"--signals", "", OptionTakes::Value, false, keepOption<&SoundWords::signals>,
      "--signals A,B\tthe two PCM signals, eight 0 or 1 each (default: random, from the start time)"},
     {"--part", "", OptionTakes::Value, false, keepOption<&SoundWords::part>,
@@ -115,9 +130,7 @@ std::optional<SoundRequest> parseSoundArguments(const std::vector<std::string>& 
     auto& [page, signals, part, mapping, framing, rate, repeat, startTime, output, lang, slow] = words;
     request.settings.slow = slow;
 
-    std::string pageNames;
-    for (const RegisteredPage& p : pageRegistry)
-        pageNames += (pageNames.empty() ? "" : ", ") + std::string(p.record.name);
+    const std::string pageNames = soundPageNames(", ");
     if (!page) {
         error = "sound: which PAGE? " + pageNames;
         return std::nullopt;

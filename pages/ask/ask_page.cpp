@@ -24,6 +24,7 @@ constexpr MenuLine askMenuLines[] = {
 constinit const PageRecord askRecord{
     .menuChoice = 1,
     .name = "ask",
+    .label = "ASK",
     .menuLines = askMenuLines,
     .title = {110, 2, colForeground, KitFont::symbols, 1,
               TextKey::askTitle},

@@ -21,8 +21,10 @@ void placeCursor(BitRowCursor& cursor, const RowPlace& row, int colour)
     cursor.colRow = colour;
 }
 
-// Base lines of every page: the 0-lines of rows A and B and the zero lines of their curves.
+// Base lines of every page: the 0-lines of rows A and B and the zero lines of their curves, those
+// of A first (a page of one signal has only these two).
 constexpr float commonGridY[] = {rowA.lowY, curveZeroA, rowB.lowY, curveZeroB};
+constexpr std::size_t gridLinesOfA = 2;
 
 } // namespace
 
@@ -85,7 +87,8 @@ ScreenState PageFramework::finishedState() const
     ScreenState state{ScreenState::Kind::PageFinished, std::string(page().name), 0, 0, {}, {}};
     for (std::size_t k = 1; k <= bitsPerRow; ++k) {
         state.bitsA += s.pcmA[k] == 0 ? '0' : '1';
-        state.bitsB += s.pcmB[k] == 0 ? '0' : '1';
+        if (page().signals == 2)
+            state.bitsB += s.pcmB[k] == 0 ? '0' : '1';
     }
     return state;
 }
@@ -101,7 +104,8 @@ void PageFramework::drawBit(const PcmBit& bit)
 void PageFramework::drawPcmGrid()
 {
     sys.setColours(s.colour(colDiagram));
-    for (float y : commonGridY)
+    const std::span<const float> common(commonGridY);
+    for (float y : page().signals == 2 ? common : common.first(gridLinesOfA))
         sys.drawLine(firstCellX, y, lastCellEndX, y, s.colour(colDiagram));
     // The zero lines of the page's own further rows and curves.
     for (float y : page().extraGridLines)

@@ -61,7 +61,7 @@ public:
     };
     void drawTerminals(std::span<const Terminal> terminals);
 
-    // --- Captions of rows A and B (ASK and FSK pages) --------------------------------------
+    // --- Captions of rows A and B (ASK and FSK pages); a page of one signal has no row B ---
     void captionPcmA();
     void captionPcmB();
 

@@ -39,6 +39,9 @@ void PageFramework::enterPcmA()
 
 void PageFramework::enterPcmB()
 {
+    // A page of one signal asks for A alone.
+    if (page().signals != 2)
+        return;
     enterPcm(s.pcmB, colSignalB, page().entryCaptionB, page().channelB, &PageFramework::setRowB, 'B');
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Random PCM signals for the new-signals key: the signal area is wiped and both rows are drawn
-// again bit by bit, A before B, from one reseed of the generator.
+// again bit by bit, A before B, from one reseed of the generator; on a page of one signal row A
+// alone.
 #include "pages/framework/page_framework.h"
 #include "shell/screen_layout.h"
 
@@ -27,6 +28,8 @@ void PageFramework::newRandomSignals()
     // One reseed per renewal: the bits of B continue the sequence of A.
     sys.reseedFromClock();
     storeRow(s.pcmA);
+    if (page().signals != 2)
+        return;
     setRowB();
     storeRow(s.pcmB);
 }

@@ -21,6 +21,10 @@ void PageFramework::drawTerminals(std::span<const Terminal> terminals)
 }
 
 void PageFramework::captionPcmA() { s.drawKitLine(captionA); }
-void PageFramework::captionPcmB() { s.drawKitLine(captionB); }
+void PageFramework::captionPcmB()
+{
+    if (page().signals == 2)
+        s.drawKitLine(captionB);
+}
 
 } // namespace tastmod

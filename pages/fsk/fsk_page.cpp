@@ -22,6 +22,7 @@ constexpr MenuLine fskMenuLines[] = {
 constinit const PageRecord fskRecord{
     .menuChoice = 2,
     .name = "fsk",
+    .label = "FSK",
     .menuLines = fskMenuLines,
     .title = {25, 2, colForeground, KitFont::symbols, 1,
               TextKey::fskTitle},

@@ -37,6 +37,7 @@ constexpr MenuLine qpskMenuLines[] = {
 constinit const PageRecord qpskRecord{
     .menuChoice = 3,
     .name = "qpsk",
+    .label = "QPSK",
     .menuLines = qpskMenuLines,
     .title = {110, 2, colForeground, KitFont::symbols, 1,
               TextKey::qpskTitle},

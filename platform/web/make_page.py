@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Makes the browser version's one self-contained page from its parts:
 
-    make_page.py PAGE_TEMPLATE PROGRAM_JS PROGRAM_WASM OUT_HTML [NODE]
+    make_page.py [--pages PAGES_JSON] PAGE_TEMPLATE PROGRAM_JS PROGRAM_WASM OUT_HTML [NODE]
 
 The template's {{{ PAGE }}} becomes the page's own script, the ES modules of page/ beside the
 template put together from page/page.mjs down: an expression for what page.mjs exports. The
@@ -23,7 +23,8 @@ template's own lines lose their indentation and its scripts their whole-line com
 style sheet is one line: the page is downloaded whole before it starts. Given NODE, the page's
 own script and the program's JavaScript are minified (minify_script.cjs beside this file, with
 Debian's terser): a sixth less of the page gzipped, and less for the browser to parse before the
-first picture.
+first picture. PAGES_JSON is the program's list of pages (tastmod_page_list json, made from the
+page registry); its `menuPages` take the place of those of page/page_list.mjs.
 """
 import base64
 import gzip
@@ -38,6 +39,7 @@ import sys
 IMPORT = re.compile(r"^import \{([^}]*)\} from '\./([a-z_]+)\.mjs';$")
 TEXT = re.compile(r"\{\{ text\.([A-Za-z]+) \}\}")
 EXPORT = re.compile(r"^export (?:async )?(?:function\*? |const |class )([A-Za-z_$][\w$]*)")
+PAGE_LIST = re.compile(r"^export const menuPages = .*$", re.M)
 
 
 def compact(template):
@@ -93,9 +95,18 @@ def module_code(text, name):
     return lines, imports, exports, declared
 
 
-def bundle(folder, entry):
+def with_pages(text, pages):
+    """page_list.mjs with the program's list of pages in it."""
+    line = "export const menuPages = " + json.dumps(pages, ensure_ascii=False, separators=(", ", ": ")) + ";"
+    text, found = PAGE_LIST.subn(lambda _: line, text)
+    if found != 1:
+        sys.exit("make_page.py: page_list.mjs needs one line `export const menuPages = ...`")
+    return text
+
+
+def bundle(folder, entry, pages=None):
     """The modules from `entry` down in one function scope, as one expression for what the entry
-    exports."""
+    exports; `pages`, if given, is the list of pages for page_list.mjs."""
     order, done, parts = [], set(), {}
 
     def visit(name, path):
@@ -104,7 +115,10 @@ def bundle(folder, entry):
         if name in path:
             sys.exit("make_page.py: the modules import each other in a circle: " + " -> ".join(path + [name]))
         with open(os.path.join(folder, name + ".mjs"), encoding="utf-8") as f:
-            parts[name] = module_code(f.read(), name)
+            text = f.read()
+        if name == "page_list" and pages is not None:
+            text = with_pages(text, pages)
+        parts[name] = module_code(text, name)
         for imported, _ in parts[name][1]:
             visit(imported, path + [name])
         done.add(name)
@@ -183,10 +197,17 @@ def minified_expression(node, expression, what):
 
 
 def main():
-    if len(sys.argv) not in (5, 6):
-        sys.exit("usage: make_page.py PAGE_TEMPLATE PROGRAM_JS PROGRAM_WASM OUT_HTML [NODE]")
-    template_path, js_path, wasm_path, out_path = sys.argv[1:5]
-    node = sys.argv[5] if len(sys.argv) == 6 else None
+    args, pages = sys.argv[1:], None
+    if args[:1] == ["--pages"] and len(args) > 1:
+        with open(args[1], encoding="utf-8") as f:
+            pages = json.load(f)
+        args = args[2:]
+        # The modules that node runs for the page (its texts) read the list where the tests do.
+        os.environ["TASTMOD_PAGES"] = json.dumps(pages)
+    if len(args) not in (4, 5):
+        sys.exit("usage: make_page.py [--pages PAGES_JSON] PAGE_TEMPLATE PROGRAM_JS PROGRAM_WASM OUT_HTML [NODE]")
+    template_path, js_path, wasm_path, out_path = args[:4]
+    node = args[4] if len(args) == 5 else None
     with open(template_path, encoding="utf-8") as f:
         template = compact(f.read())
     with open(js_path, encoding="utf-8") as f:
@@ -194,7 +215,7 @@ def main():
     wasm = base64.b64encode(gzipped(wasm_path)).decode("ascii")
     folder = os.path.join(os.path.dirname(os.path.abspath(template_path)), "page")
     template = with_texts(template, default_texts(node or shutil.which("node") or "node", folder))
-    script = bundle(folder, "page")
+    script = bundle(folder, "page", pages)
     if node:
         script = minified_expression(node, script, "the page's script")
         program = minified(node, program, "the program's JavaScript")

@@ -209,7 +209,7 @@ TEST_F(FigureTest, UsageErrorsAreOneLineAndStatus2WriteErrorsStatus1)
         {{"ask", "--scale", "+4", "-o", out}, 2, "1 to 8"},
         {{"ask", "--scale", "04x", "-o", out}, 2, "1 to 8"},
         {{"ask", "--start-time", "25:00:00", "-o", out}, 2, "HH:MM:SS"},
-        {{"menu", "--prepared", "-o", out}, 2, "for the pages ask, fsk and qpsk"},
+        {{"menu", "--prepared", "-o", out}, 2, "for the pages ask"},
         {{"ask", "menu", "-o", out}, 2, "unexpected argument 'menu'"},
         {{"ask", "--fast", "-o", out}, 2, "unexpected argument '--fast'"},
         {{"ask", "--scheme", "all", "-o", out}, 2, "need a folder"},

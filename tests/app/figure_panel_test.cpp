@@ -87,9 +87,9 @@ TEST_F(FigurePanelTest, BadPanelsExercisesAndDpiAreOneLineAndStatus2)
     const Case cases[] = {
         {{"ask", "--panel", "table", "-o", out}, "no panel 'table'"},
         {{"ask", "--panel", "", "-o", out}, "no panel ''"},
-        {{"menu", "--panel", "circuit", "-o", out}, "for the pages ask, fsk and qpsk"},
+        {{"menu", "--panel", "circuit", "-o", out}, "for the pages ask"},
         {{"ask", "--exercise", "phasors", "-o", out}, "no exercise 'phasors'"},
-        {{"notes", "--exercise", "bits", "-o", out}, "for the pages ask, fsk and qpsk"},
+        {{"notes", "--exercise", "bits", "-o", out}, "for the pages ask"},
         {{"ask", "--dpi", "0", "-o", out}, "--dpi takes a whole number"},
         {{"ask", "--dpi", "300dpi", "-o", out}, "--dpi takes a whole number"},
         {{"ask", "--dpi", "10001", "-o", out}, "--dpi takes a whole number"},

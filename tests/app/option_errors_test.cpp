@@ -6,6 +6,7 @@
 #include "app/figure_command.h"
 #include "app/sheet/sheet_command.h"
 #include "app/sound/sound_command.h"
+#include "support/registered_pages.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,14 @@
 
 namespace tastmod::test {
 namespace {
+
+// The lists of pages in the messages: "ask, fsk, qpsk", "ask, fsk and qpsk", and the figure
+// command's screens around the pages.
+const std::string pageList = registeredPageNames(", ", ", ");
+const std::string pagesAnd = registeredPageNames(", ", " and ");
+const std::string figureList = "menu, " + pageList + ", notes, print-notes";
+// The pages that have a sound, those of the sound command's table of parts.
+const std::string soundPages = "ask, fsk, qpsk";
 
 struct OptionFault {
     std::vector<std::string> args;
@@ -135,7 +144,7 @@ TEST(OptionFaults, MainCommandLine)
 TEST(OptionFaults, Figure)
 {
     const std::vector<OptionFault> faults = {
-        {{}, "figure: which PAGE? menu, ask, fsk, qpsk, notes, print-notes or all"},
+        {{}, "figure: which PAGE? " + figureList + " or all"},
         {{"ask", "--signals"}, "figure: option --signals needs a value (see tastmod figure --help)"},
         {{"ask", "--signals", "10110010,01101100", "--signals", "10110010,01101100", "-o", "x.png"}, "figure: option --signals given twice"},
         {{"ask", "--signals", "10110010,01101100", "--signals"}, "figure: option --signals given twice"},
@@ -172,16 +181,16 @@ TEST(OptionFaults, Figure)
         {{"ask", "-o", "f.png", "--bogus"}, "figure: unexpected argument '--bogus' (see tastmod figure --help)"},
         {{"ask", "fsk", "-o", "f.png"}, "figure: unexpected argument 'fsk' (see tastmod figure --help)"},
         {{"-", "-o", "f.png"}, "figure: unexpected argument '-' (see tastmod figure --help)"},
-        {{"x", "-o", "f.png"}, "figure: no page 'x'; the pages are menu, ask, fsk, qpsk, notes, print-notes and all"},
-        {{"-o", "f.png"}, "figure: which PAGE? menu, ask, fsk, qpsk, notes, print-notes or all"},
+        {{"x", "-o", "f.png"}, "figure: no page 'x'; the pages are " + figureList + " and all"},
+        {{"-o", "f.png"}, "figure: which PAGE? " + figureList + " or all"},
         {{"ask", "--scheme", "grey", "-o", "f.png"}, "figure: no scheme 'grey'; the schemes are white, full, black, print, print-inverse and all"},
         {{"all", "--scheme", "grey", "-o", "d/"}, "figure: no scheme 'grey'; the schemes are white, full, black, print, print-inverse and all"},
         {{"ask", "--signals", "1", "-o", "f.png"}, "figure: --signals takes two groups of eight 0 or 1, as 10110010,01101100, not '1'"},
         {{"ask", "--exercise", "x", "-o", "f.png"}, "figure: no exercise 'x'; the exercises are none, curves, bits"},
         {{"ask", "--panel", "x", "-o", "f.png"}, "figure: no panel 'x'; the panels are circuit, phasors, oscillograms, notes"},
-        {{"all", "--panel", "notes", "-o", "d/"}, "figure: --panel is for the pages ask, fsk and qpsk; the menu and the notes have no panels"},
-        {{"menu", "--prepared", "-o", "f.png"}, "figure: --signals, --prepared, --exercise and --panel are for the pages ask, fsk and qpsk"},
-        {{"notes", "--signals", "10110010,01101100", "-o", "f.png"}, "figure: --signals, --prepared, --exercise and --panel are for the pages ask, fsk and qpsk"},
+        {{"all", "--panel", "notes", "-o", "d/"}, "figure: --panel is for the pages " + pagesAnd + "; the menu and the notes have no panels"},
+        {{"menu", "--prepared", "-o", "f.png"}, "figure: --signals, --prepared, --exercise and --panel are for the pages " + pagesAnd},
+        {{"notes", "--signals", "10110010,01101100", "-o", "f.png"}, "figure: --signals, --prepared, --exercise and --panel are for the pages " + pagesAnd},
         {{"ask", "--dpi", "0", "-o", "f.png"}, "figure: --dpi takes a whole number from 1 to 10000, not '0'"},
         {{"ask", "--dpi", "10001", "-o", "f.png"}, "figure: --dpi takes a whole number from 1 to 10000, not '10001'"},
         {{"ask", "--scale", "9", "-o", "f.png"}, "figure: --scale takes a whole number from 1 to 8, not '9'"},
@@ -191,12 +200,12 @@ TEST(OptionFaults, Figure)
         {{"ask", "-o", ""}, "figure: where to? -o FILE.png (a folder for several figures)"},
         {{"ask", "--output="}, "figure: where to? -o FILE.png (a folder for several figures)"},
         {{"x", "--scheme", "grey", "--bogus"}, "figure: unexpected argument '--bogus' (see tastmod figure --help)"},
-        {{"x", "--scheme", "grey"}, "figure: no page 'x'; the pages are menu, ask, fsk, qpsk, notes, print-notes and all"},
+        {{"x", "--scheme", "grey"}, "figure: no page 'x'; the pages are " + figureList + " and all"},
         {{"ask", "--scheme", "grey", "--signals", "1"}, "figure: no scheme 'grey'; the schemes are white, full, black, print, print-inverse and all"},
         {{"ask", "--signals", "1", "--exercise", "x"}, "figure: --signals takes two groups of eight 0 or 1, as 10110010,01101100, not '1'"},
         {{"ask", "--exercise", "x", "--panel", "x"}, "figure: no exercise 'x'; the exercises are none, curves, bits"},
         {{"menu", "--panel", "x"}, "figure: no panel 'x'; the panels are circuit, phasors, oscillograms, notes"},
-        {{"menu", "--panel", "notes", "--dpi", "0"}, "figure: --signals, --prepared, --exercise and --panel are for the pages ask, fsk and qpsk"},
+        {{"menu", "--panel", "notes", "--dpi", "0"}, "figure: --signals, --prepared, --exercise and --panel are for the pages " + pagesAnd},
         {{"ask", "--scale", "9", "--dpi", "0"}, "figure: --dpi takes a whole number from 1 to 10000, not '0'"},
         {{"ask", "--scale", "9", "--start-time", "x"}, "figure: --scale takes a whole number from 1 to 8, not '9'"},
         {{"ask", "--lang", "fr", "--start-time", "x"}, "figure: --start-time takes HH:MM:SS, not 'x'"},
@@ -211,7 +220,7 @@ TEST(OptionFaults, Figure)
 TEST(OptionFaults, Sound)
 {
     const std::vector<OptionFault> faults = {
-        {{}, "sound: which PAGE? ask, fsk, qpsk"},
+        {{}, "sound: which PAGE? " + soundPages},
         {{"ask", "--signals"}, "sound: option --signals needs a value (see tastmod sound --help)"},
         {{"ask", "--signals", "10110010,01101100", "--signals", "10110010,01101100", "-o", "x.wav"}, "sound: option --signals given twice"},
         {{"ask", "--signals", "10110010,01101100", "--signals"}, "sound: option --signals given twice"},
@@ -244,8 +253,8 @@ TEST(OptionFaults, Sound)
         {{"ask", "--slow", "--slow", "--x"}, "sound: unexpected argument '--x' (see tastmod sound --help)"},
         {{"ask", "fsk"}, "sound: unexpected argument 'fsk' (see tastmod sound --help)"},
         {{"-", "-o", "f"}, "sound: unexpected argument '-' (see tastmod sound --help)"},
-        {{"menu", "-o", "f"}, "sound: no page 'menu'; the pages are ask, fsk, qpsk"},
-        {{"-o", "f"}, "sound: which PAGE? ask, fsk, qpsk"},
+        {{"menu", "-o", "f"}, "sound: no page 'menu'; the pages are " + soundPages},
+        {{"-o", "f"}, "sound: which PAGE? " + soundPages},
         {{"ask", "--part", "forward", "-o", "f"}, "sound: the page ask has no part 'forward'; its parts are ook, ask, dcf77"},
         {{"fsk", "--part", "ook", "-o", "f"}, "sound: the page fsk has no part 'ook'; its parts are forward, forward600, back, line"},
         {{"ask", "--signals", "1", "-o", "f"}, "sound: --signals takes two groups of eight 0 or 1, as 10110010,01101100, not '1'"},
@@ -262,7 +271,7 @@ TEST(OptionFaults, Sound)
         {{"ask", "--lang", "en"}, "sound: where to? -o FILE.wav"},
         {{"ask"}, "sound: where to? -o FILE.wav"},
         {{"ask", "-o="}, "sound: unexpected argument '-o=' (see tastmod sound --help)"},
-        {{"x", "--part", "x"}, "sound: no page 'x'; the pages are ask, fsk, qpsk"},
+        {{"x", "--part", "x"}, "sound: no page 'x'; the pages are " + soundPages},
         {{"ask", "--part", "x", "--signals", "1"}, "sound: the page ask has no part 'x'; its parts are ook, ask, dcf77"},
         {{"ask", "--signals", "1", "--mapping", "x"}, "sound: --signals takes two groups of eight 0 or 1, as 10110010,01101100, not '1'"},
         {{"ask", "--mapping", "x", "--framing", "x"}, "sound: --mapping takes page or itu, not 'x'"},
@@ -280,7 +289,7 @@ TEST(OptionFaults, Sound)
 TEST(OptionFaults, Sheet)
 {
     const std::vector<OptionFault> faults = {
-        {{}, "sheet: which PAGES? ask, fsk, qpsk, or several with commas"},
+        {{}, "sheet: which PAGES? " + pageList + ", or several with commas"},
         {{"ask", "--exercise"}, "sheet: option --exercise needs a value (see tastmod sheet --help)"},
         {{"ask", "--exercise", "bits", "--exercise", "bits", "-o", "x.pdf"}, "sheet: option --exercise given twice"},
         {{"ask", "--exercise", "bits", "--exercise"}, "sheet: option --exercise given twice"},
@@ -321,11 +330,11 @@ TEST(OptionFaults, Sheet)
         {{"ask", "-"}, "sheet: unexpected argument '-' (see tastmod sheet --help)"},
         {{"-", "ask"}, "sheet: unexpected argument 'ask' (see tastmod sheet --help)"},
         {{"--x", "ask"}, "sheet: unexpected argument '--x' (see tastmod sheet --help)"},
-        {{"-o", "f"}, "sheet: which PAGES? ask, fsk, qpsk, or several with commas"},
-        {{"x", "-o", "f"}, "sheet: no page 'x' in 'x'; the pages are ask, fsk, qpsk"},
-        {{"ask,x", "-o", "f"}, "sheet: no page 'x' in 'ask,x'; the pages are ask, fsk, qpsk"},
-        {{"ask,", "-o", "f"}, "sheet: no page '' in 'ask,'; the pages are ask, fsk, qpsk"},
-        {{"menu", "-o", "f"}, "sheet: no page 'menu' in 'menu'; the pages are ask, fsk, qpsk"},
+        {{"-o", "f"}, "sheet: which PAGES? " + pageList + ", or several with commas"},
+        {{"x", "-o", "f"}, "sheet: no page 'x' in 'x'; the pages are " + pageList},
+        {{"ask,x", "-o", "f"}, "sheet: no page 'x' in 'ask,x'; the pages are " + pageList},
+        {{"ask,", "-o", "f"}, "sheet: no page '' in 'ask,'; the pages are " + pageList},
+        {{"menu", "-o", "f"}, "sheet: no page 'menu' in 'menu'; the pages are " + pageList},
         {{"ask", "--title", "a\nb", "-o", "f"}, "sheet: --title takes one line of text (UTF-8, at most 200 bytes), not 'a\\nb': it holds the control character U+000A"},
         {{"ask", "--exercise", "x", "-o", "f"}, "sheet: no exercise 'x'; the exercises are none, curves, bits"},
         {{"ask", "--scheme", "grey", "-o", "f"}, "sheet: no scheme 'grey'; the schemes are white, full, black, print, print-inverse"},
@@ -346,7 +355,7 @@ TEST(OptionFaults, Sheet)
         {{"ask", "--exercise", "none", "--answers", "k", "-o", "f"}, "sheet: --answers is for exercises; --exercise none has no answer keys"},
         {{"ask", "--answers", "f", "-o", "f"}, "sheet: --answers and -o name the same file 'f'"},
         {{"x", "--title", "a\nb"}, "sheet: --title takes one line of text (UTF-8, at most 200 bytes), not 'a\\nb': it holds the control character U+000A"},
-        {{"x", "--exercise", "x"}, "sheet: no page 'x' in 'x'; the pages are ask, fsk, qpsk"},
+        {{"x", "--exercise", "x"}, "sheet: no page 'x' in 'x'; the pages are " + pageList},
         {{"ask", "--exercise", "x", "--scheme", "x"}, "sheet: no exercise 'x'; the exercises are none, curves, bits"},
         {{"ask", "--scheme", "x", "--panel", "x"}, "sheet: no scheme 'x'; the schemes are white, full, black, print, print-inverse"},
         {{"ask", "--panel", "circuit", "--paper", "x"}, "sheet: the panel 'circuit' holds no bits or curves; an exercise needs the whole page or the panel oscillograms"},

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Every list of the pages follows the page registry: the help of figure and sheet, the man page,
-// the page tables of the README and the user guide, and every text of the program, its page and
-// its package that names the pages one after the other ("ASK, FSK and QPSK", "ASK - FSK - QPSK").
-// A new page in the registry makes each list that still names the old ones fail here, with the
-// line to write.
+// Every list of the pages follows the page registry: the help of figure and sheet, the man page as
+// built from desktop/tastmod.1.in, the page tables of the README and the user guide, and every
+// text of the program, its page and its package that names the pages one after the other ("ASK,
+// FSK and QPSK", "ASK - FSK - QPSK"), the screen texts of the language tables among them (the
+// menu's title, the general notes). A new page in the registry makes each list that still names
+// the old ones fail here, with the line to write.
 #include "app/command_line.h"
 #include "app/figure_command.h"
 #include "app/figure_pages.h"
@@ -96,7 +97,7 @@ TEST(PageList, SheetHelpNamesTheRegisteredPages)
 
 TEST(PageList, ManPageNamesTheRegisteredPages)
 {
-    std::string page = pageListFile(pageListSourceDir / "desktop/tastmod.1");
+    std::string page = pageListFile(TASTMOD_MAN_PAGE);
     ASSERT_FALSE(page.empty());
     std::vector<std::string> keys, titles;
     for (const RegisteredPage& registered : pageRegistry) {
@@ -109,7 +110,7 @@ TEST(PageList, ManPageNamesTheRegisteredPages)
         listed(keys, "\\fB", "\\fP", " and ") + " open the " + listed(titles, "", "", " and ") + " pages",
     };
     for (const std::string& text : expected)
-        EXPECT_NE(page.find(text), std::string::npos) << "desktop/tastmod.1 wants:\n" << text;
+        EXPECT_NE(page.find(text), std::string::npos) << TASTMOD_MAN_PAGE " wants:\n" << text;
 }
 
 // The table under the comment "page list" in the README and the user guide: a row for each page.
@@ -223,7 +224,7 @@ TEST(PageList, EveryTextThatListsThePagesListsThemAll)
     static const std::vector<std::string> texts{".cpp", ".h", ".md", ".1", ".in", ".desktop",
                                                 ".cmake", ".html", ".js", ".mjs", ".py"};
     int files = 0;
-    for (const char* folder : {"app", "shell", "pages", "platform", "desktop", "cmake", "docs"}) {
+    for (const char* folder : {"app", "shell", "pages", "language", "platform", "desktop", "cmake", "docs"}) {
         for (const fs::directory_entry& entry : fs::recursive_directory_iterator(pageListSourceDir / folder)) {
             if (entry.is_regular_file() &&
                 std::find(texts.begin(), texts.end(), entry.path().extension().string()) != texts.end()) {

@@ -5,6 +5,7 @@
 #include "pages/page_registry.h"
 #include "platform/platform.h"
 #include "shell/screen_layout.h"
+#include "support/registered_pages.h"
 
 #include <gtest/gtest.h>
 
@@ -40,16 +41,18 @@ TEST(Menu, KeyTypedDuringACycleActsAtTheEndOfTheNextCycle)
 
 TEST(Menu, KeysTypedAheadAreTakenOneACycle)
 {
-    // "4" and "5" name no page and are passed over, one cycle each; the blank then opens the
-    // exit question at the end of the fourth cycle.
-    HeadlessRun run("wait:0.1 45 Space wait:3");
+    // Two digits that name no page ("4" and "5") are passed over, one cycle each; the blank then
+    // opens the exit question at the end of the fourth cycle.
+    const std::vector<std::string> free = digitsWithoutPage();
+    ASSERT_GE(free.size(), 2u);
+    HeadlessRun run("wait:0.1 " + free[0] + free[1] + " Space wait:3");
     run.run();
     ASSERT_FALSE(run.backend.toneLog().empty());
     EXPECT_NEAR(run.backend.toneLog().front().start, 4 * cycleSeconds, 1e-9);
     EXPECT_EQ(notesPlayed(run), exitQuestionNotes);
 }
 
-class DigitWithoutPage : public ::testing::TestWithParam<const char*> {};
+class DigitWithoutPage : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(DigitWithoutPage, IsIgnoredAndLeavesTheNotesArmed)
 {
@@ -63,7 +66,7 @@ TEST_P(DigitWithoutPage, IsIgnoredAndLeavesTheNotesArmed)
     EXPECT_EQ(run.count(0, 341, 639, 341, fg), 640) << "the menu is still there";
 }
 
-INSTANTIATE_TEST_SUITE_P(Menu, DigitWithoutPage, ::testing::Values("4", "5", "6", "7", "8", "9"));
+INSTANTIATE_TEST_SUITE_P(Menu, DigitWithoutPage, ::testing::ValuesIn(digitsWithoutPage()));
 
 TEST(Menu, DigitWithoutPageKeepsTheMenuWaitingForAChoice)
 {

@@ -60,12 +60,16 @@ const shown = (page) => page.evaluate(() => ({
 const storedLang = (page) => page.evaluate(() => JSON.parse(localStorage.getItem('tastmod.settings') || '{}').lang);
 const desktop = { viewport: { width: 1366, height: 768 } };
 
+// The program's pages, from its page registry (the build's page_list.json): their keys and labels.
+const pages = JSON.parse(fs.readFileSync(path.join(path.dirname(tastmod), 'page_list.json'), 'utf-8'));
+const labels = (last) => pages.map((p) => p.label).join(', ').replace(/, ([^,]*)$/, `${last}$1`);
+const keys = pages.map((p) => p.key).join(', ');
 const english = {
-    lang: 'en', title: 'Tastmod – the keying modulations ASK, FSK and QPSK',
+    lang: 'en', title: `Tastmod – the keying modulations ${labels(' and ')}`,
     controls: 'Keys|Save picture|Sound off|Pace|Language|Listen', paces: 'instant fast class slow', language: 'en',
 };
 const german = {
-    lang: 'de', title: 'Tastmod – die Tastmodulationen ASK, FSK und QPSK',
+    lang: 'de', title: `Tastmod – die Tastmodulationen ${labels(' und ')}`,
     controls: 'Tasten|Bild speichern|Ton aus|Tempo|Sprache|Hören', paces: 'sofort schnell Unterricht langsam', language: 'de',
 };
 // Whether `got` is the page in `want`'s language, and the problems if not.
@@ -77,8 +81,8 @@ function inLanguage(got, want, menuLabel, hintStart) {
         problems.push(`hint ${JSON.stringify(got.hint)}`);
     return problems;
 }
-const english_ = (got) => inLanguage(got, english, 'Tastmod menu:', 'Menu: 1, 2, 3 the pages');
-const german_ = (got) => inLanguage(got, german, 'Menü von Tastmod:', 'Menü: 1, 2, 3 die Seiten');
+const english_ = (got) => inLanguage(got, english, 'Tastmod menu:', `Menu: ${keys} the pages`);
+const german_ = (got) => inLanguage(got, german, 'Menü von Tastmod:', `Menü: ${keys} die Seiten`);
 
 try {
     // ?lang=en: English controls and the program's English menu; for this visit only.

@@ -102,6 +102,9 @@ for (let n = 1; n <= 12; ++n)
     keyNames[`F${n}`] = `F${n}`;
 
 const { pagePath, tastmod, chromium, chromiumPath } = await browserSetup('web_test.mjs');
+// The menu keys of the program's pages, from its page registry (the build's page_list.json).
+const pageKeys = JSON.parse(fs.readFileSync(path.join(path.dirname(tastmod), 'page_list.json'), 'utf-8')).map((p) => p.key);
+const keyBarKeys = [...pageKeys, '0', 'Enter', 'F1', 'F12', 'F2', 'Up', 'c', 'f', 'j', 'listen', 'n', 's', 'w'].sort().join(' ');
 
 const work = fs.mkdtempSync(path.join(os.tmpdir(), 'tastmod-web-test-'));
 let passed = 0, failed = 0;
@@ -403,7 +406,7 @@ async function checkLayout(page, what, pictures, size) {
         if (small.length)
             problems.push(`keys under 44 px or without a label: ${small.map((k) => k.key).join(' ')}`);
         const names = got.keys.map((k) => k.key).sort().join(' ');
-        if (names !== '0 1 2 3 Enter F1 F12 F2 Up c f j listen n s w')
+        if (names !== keyBarKeys)
             problems.push(`the key bar has ${names}`);
         const across = got.viewport[0] > got.viewport[1];
         if (!across && !got.turn)

@@ -5,15 +5,14 @@
 // carries the browser's key name (KeyboardEvent.key). Held down, it repeats as a keyboard does.
 // Only pointer presses count, so the mouse events a touch screen adds afterwards deliver nothing;
 // a click without a pointer (a screen reader, a switch) is one press.
+import { menuPages } from './page_list.mjs';
 import { pageTexts } from './page_texts.mjs';
 
 // The buttons in their order: the button's name (its data-key), the key it sends
 // (KeyboardEvent.key) and its face; its caption and what a screen reader says are the page's
-// texts (page_texts.mjs), by the button's name.
+// texts (page_texts.mjs), by the button's name. The pages' keys come first.
 const keyFaces = [
-    { name: '1', key: '1', face: '1' },
-    { name: '2', key: '2', face: '2' },
-    { name: '3', key: '3', face: '3' },
+    ...menuPages.map((p) => ({ name: p.key, key: p.key, face: p.key })),
     { name: 'f', key: 'f', face: 'f' },
     { name: 'Enter', key: 'Enter', face: '\u23ce' },
     { name: '0', key: '0', face: '0' },
@@ -39,7 +38,7 @@ export const keyButtons = keyRows(pageTexts.de);
 // The buttons that come first in each state, in their order; the others follow in the table's.
 // While bits are asked, 1 is a bit, not the ASK page.
 const firstButtons = {
-    menu: ['1', '2', '3', 'f', 'Enter', 'F1', 'F2'],
+    menu: [...menuPages.map((p) => p.key), 'f', 'Enter', 'F1', 'F2'],
     colours: ['c', 'Enter', 'f', 's', 'w'],
     exit: ['j', 'n', 'Enter'],
     bit: ['0', '1', 'Enter'],

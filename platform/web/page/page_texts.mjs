@@ -4,16 +4,23 @@
 // same language (tastmod.lang, its --lang). The language comes from the address (?lang=en), else
 // from the last choice in the language control (the settings), else it is German; a name no
 // table has is ignored with one warning on the console.
+import { menuPages, pageLabels } from './page_list.mjs';
 import { askedFor } from './settings.mjs';
+
+// Texts made from the list of pages: `each` for every page, joined by `between`.
+const eachPage = (each, between = ', ') => menuPages.map(each).join(between);
+// The key bar's buttons of the pages, by their key, with `label` of a page (what a screen reader
+// says).
+const pageButtons = (label) => Object.fromEntries(menuPages.map((p) => [p.key, [p.label, label(p)]]));
 
 const german = {
     documentLang: 'de',
     languageName: 'Deutsch',
-    title: 'Tastmod – die Tastmodulationen ASK, FSK und QPSK',
+    title: `Tastmod – die Tastmodulationen ${pageLabels(' und ')}`,
     screenLabel: 'Der Bildschirm von Tastmod, 640 x 480 Bildpunkte',
     soundHint: 'Der Ton beginnt mit der ersten Taste oder dem ersten Tippen.',
     turnHint: 'Quer gehalten wird das Bild größer.',
-    keysHint: 'Menü: 1, 2, 3 die Seiten ASK, FSK, QPSK · f Farben · F1 Hinweise · F2 Drucken · ' +
+    keysHint: `Menü: ${eachPage((p) => p.key)} die Seiten ${eachPage((p) => p.label)} · f Farben · F1 Hinweise · F2 Drucken · ` +
               'Enter Ende \u00a0|\u00a0 Seite: 16 Bits tippen (0 oder 1), ↑ neue Signale, ' +
               'F12 Bild zum Drucken, andere Taste Menü',
     ended: 'Tastmod ist beendet.',
@@ -35,9 +42,7 @@ const german = {
     stepsPerSecond: 'Schritte/s',
     // The key bar: each button's caption and what a screen reader says, by the button's name.
     keys: {
-        '1': ['ASK', '1: Seite ASK'],
-        '2': ['FSK', '2: Seite FSK'],
-        '3': ['QPSK', '3: Seite QPSK'],
+        ...pageButtons((p) => `${p.key}: Seite ${p.label}`),
         'f': ['Farben', 'f: Farbauswahl'],
         'Enter': ['Enter', 'Eingabetaste'],
         '0': ['Bit 0', '0: ein 0-Bit'],
@@ -57,7 +62,7 @@ const german = {
     // {bitsA} and {bitsB} the signals' bits.
     words: {
         page: '{page}-Seite',
-        menu: 'Menü von Tastmod: 1 ASK, 2 FSK, 3 QPSK, f Farben, F1 Hinweise, F2 Drucken, Enter Ende',
+        menu: `Menü von Tastmod: ${eachPage((p) => `${p.key} ${p.label}`)}, f Farben, F1 Hinweise, F2 Drucken, Enter Ende`,
         colours: 'Farbauswahl: c weiß, Enter farbig, f schwarz, s Druck, w Druck invers',
         exit: 'Tastmod beenden? j ja, n nein',
         notes: 'Hinweise: weiter mit einer beliebigen Taste',
@@ -71,11 +76,11 @@ const german = {
 const english = {
     documentLang: 'en',
     languageName: 'English',
-    title: 'Tastmod – the keying modulations ASK, FSK and QPSK',
+    title: `Tastmod – the keying modulations ${pageLabels(' and ')}`,
     screenLabel: 'The screen of Tastmod, 640 x 480 pixels',
     soundHint: 'The sound begins with the first key or the first tap.',
     turnHint: 'Held sideways, the picture is larger.',
-    keysHint: 'Menu: 1, 2, 3 the pages ASK, FSK, QPSK · f colours · F1 notes · F2 printing · ' +
+    keysHint: `Menu: ${eachPage((p) => p.key)} the pages ${eachPage((p) => p.label)} · f colours · F1 notes · F2 printing · ` +
               'Enter exit \u00a0|\u00a0 Page: type 16 bits (0 or 1), ↑ new signals, ' +
               'F12 picture for printing, any other key menu',
     ended: 'Tastmod has ended.',
@@ -95,9 +100,7 @@ const english = {
     paces: { instant: 'instant', fast: 'fast', class: 'class', slow: 'slow' },
     stepsPerSecond: 'steps/s',
     keys: {
-        '1': ['ASK', '1: ASK page'],
-        '2': ['FSK', '2: FSK page'],
-        '3': ['QPSK', '3: QPSK page'],
+        ...pageButtons((p) => `${p.key}: ${p.label} page`),
         'f': ['Colours', 'f: colour menu'],
         'Enter': ['Enter', 'Enter key'],
         '0': ['Bit 0', '0: a 0 bit'],
@@ -114,7 +117,7 @@ const english = {
     bitOne: ['Bit 1', '1: a 1 bit'],
     words: {
         page: '{page} page',
-        menu: 'Tastmod menu: 1 ASK, 2 FSK, 3 QPSK, f colours, F1 notes, F2 printing, Enter exit',
+        menu: `Tastmod menu: ${eachPage((p) => `${p.key} ${p.label}`)}, f colours, F1 notes, F2 printing, Enter exit`,
         colours: 'Colour menu: c white, Enter in colour, f black, s print, w print inverse',
         exit: 'Exit Tastmod? j yes, n no',
         notes: 'Notes: any key goes on',

@@ -2,14 +2,16 @@
 // The screen in words, for those who cannot see it: the program tells the page what its screen
 // shows (tastmod.screenState, never on a blink); the canvas's label says it, starting with the
 // screen's name, and a polite live region announces each change.
+import { menuPages } from './page_list.mjs';
 import { fillIn, pageTexts } from './page_texts.mjs';
 
 // The state before the program's first word.
 export const startingState = { kind: 'starting', page: '', signal: '', bit: 0, bitsA: '', bitsB: '' };
 
-// "FSK-Seite" for the page named fsk (in the language of `texts`).
+// "FSK-Seite" for the page named fsk (in the language of `texts`): its label.
 export function pageTitle(name, texts = pageTexts.de) {
-    return fillIn(texts.words.page, { page: name.toUpperCase() });
+    const page = menuPages.find((p) => p.name === name);
+    return fillIn(texts.words.page, { page: page ? page.label : name.toUpperCase() });
 }
 
 // What the screen shows, in the language of `texts` (German unless told).

@@ -4,13 +4,17 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { barFor, keyButtons } from '../../../platform/web/page/keys.mjs';
+import { menuPages } from '../../../platform/web/page/page_list.mjs';
 
 const faces = (kind, n) => barFor(kind).slice(0, n).map((r) => `${r.face} ${r.caption}`);
 
 test('each state puts its keys first', () => {
     assert.deepEqual(faces('bit', 3), ['0 Bit 0', '1 Bit 1', '\u23ce Enter']);
     assert.deepEqual(faces('finished', 2), ['\u2191 Neue Signale', 'F12 Drucken']);
-    assert.deepEqual(faces('menu', 5), ['1 ASK', '2 FSK', '3 QPSK', 'f Farben', '\u23ce Enter']);
+    // The pages' keys in the menu's order (1 ASK, 2 FSK, 3 QPSK), then the colours and Enter.
+    assert.deepEqual(menuPages.slice(0, 3).map((p) => `${p.key} ${p.label}`), ['1 ASK', '2 FSK', '3 QPSK']);
+    assert.deepEqual(faces('menu', menuPages.length + 2),
+                     [...menuPages.map((p) => `${p.key} ${p.label}`), 'f Farben', '\u23ce Enter']);
     assert.deepEqual(faces('colours', 5), ['c Hell', '\u23ce Enter', 'f Farben', 's Druck', 'w invers']);
     assert.deepEqual(faces('exit', 2), ['j Ja', 'n Nein']);
 });

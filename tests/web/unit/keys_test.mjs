@@ -3,12 +3,15 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { keyButtons, keyOfButton } from '../../../platform/web/page/keys.mjs';
+import { menuPages } from '../../../platform/web/page/page_list.mjs';
 
-// Written out from what the buttons promise, not from the table they are made of.
+// Written out from what the buttons promise, not from the table they are made of; a page of the
+// program's registry after the first three brings its own button, its label sending its key.
 const expected = [
     ['ASK', '1'], ['FSK', '2'], ['QPSK', '3'], ['Farben', 'f'], ['Enter', 'Enter'], ['Bit 0', '0'],
     ['Neue Signale', 'ArrowUp'], ['Drucken', 'F12'], ['Hinweise', 'F1'], ['Ausdrucken', 'F2'],
     ['Druck', 's'], ['invers', 'w'], ['Hell', 'c'], ['Ja', 'j'], ['Nein', 'n'],
+    ...menuPages.slice(3).map((p) => [p.label, p.key]),
 ];
 
 const button = (row) => ({ dataset: { key: row.name } });
