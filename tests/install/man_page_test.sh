@@ -6,7 +6,13 @@ set -euo pipefail
 tastmod=${1:?usage: man_page_test.sh TASTMOD MAN_PAGE}
 page=${2:?}
 
-words() { grep -oP -- '(?<![A-Za-z0-9-])--?[a-z][a-z-]*|(?<![A-Za-z0-9-])(menu|ask|fsk|qpsk|notes|print-notes|white|full|black|print|print-inverse)(?![A-Za-z0-9-])' | sort -u; }
+# The pages and schemes are the ones figure --help lists (made from the page registry).
+figure_help=$("$tastmod" figure --help)
+pages=$(sed -n 's/^  PAGE  *\(.*\), or all$/\1/p' <<<"$figure_help")
+schemes=$(sed -n 's/^  --scheme NAME  *\(.*\), or all$/\1/p' <<<"$figure_help" | sed 's/ (default)//')
+[ -n "$pages" ] && [ -n "$schemes" ] || { echo "FAIL: figure --help lists no pages or no schemes"; exit 1; }
+names=$(sed 's/, /|/g' <<<"$pages, $schemes")
+words() { grep -oP -- "(?<![A-Za-z0-9-])--?[a-z][a-z-]*|(?<![A-Za-z0-9-])($names)(?![A-Za-z0-9-])" | sort -u; }
 help_words=$("$tastmod" --help | words)
 # roff writes a minus as \- and fonts as \fB...\fP.
 man_words=$(sed -e 's/\\-/-/g' -e 's/\\f[BIRP]//g' "$page" | grep -v '^\.TH' | words)
