@@ -20,9 +20,13 @@ if [ "${1:-}" != --quick ]; then
     # The sanitizer build goes on beside the first suite, at the lowest priority: it takes only the
     # time the tests leave the cores, and never their own. Its messages are shown once it is done.
     tools/setup.sh sanitize --no-build
+    # (A process group of its own, to be ended as a whole, but no session of its own: a session is
+    # a scheduling group of its own, beside which the lowest priority would count for nothing.)
     asan_log=$(mktemp)
-    nice -n 19 setsid tools/setup.sh sanitize >"$asan_log" 2>&1 &
+    set -m
+    nice -n 19 tools/setup.sh sanitize >"$asan_log" 2>&1 &
     asan_build=$!
+    set +m
     trap 'kill -- -"$asan_build" 2>/dev/null || true; rm -f "$asan_log"' EXIT
 fi
 ctest --test-dir build --output-on-failure -j"$tests"
