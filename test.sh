@@ -15,10 +15,10 @@ jobs=$(nproc 2>/dev/null || echo 2)
 tests=$((jobs * 3))
 
 tools/setup.sh test
+./web.sh test >/dev/null
 if [ "${1:-}" != --quick ]; then
-    # The sanitizer build goes on beside the browser page's build and the first suite, at the
-    # lowest priority: it takes only the time they leave the cores, and never their own. Its
-    # messages are shown once the first suite is done.
+    # The sanitizer build goes on beside the first suite, at the lowest priority: it takes only the
+    # time the tests leave the cores, and never their own. Its messages are shown once it is done.
     tools/setup.sh sanitize --no-build
     # (A process group of its own, to be ended as a whole, but no session of its own: a session is
     # a scheduling group of its own, beside which the lowest priority would count for nothing.)
@@ -29,7 +29,6 @@ if [ "${1:-}" != --quick ]; then
     set +m
     trap 'kill -- -"$asan_build" 2>/dev/null || true; rm -f "$asan_log"' EXIT
 fi
-./web.sh test >/dev/null
 ctest --test-dir build --output-on-failure -j"$tests"
 [ "${1:-}" = --quick ] && exit 0
 
