@@ -7,6 +7,8 @@
 #   tools/setup.sh packages P...   only install those of the Debian packages P that are missing (web.sh)
 #   tools/setup.sh sanitize   the test build again in build-asan/ with clang, AddressSanitizer,
 #                             UndefinedBehaviorSanitizer and the libFuzzer targets (after `test`)
+#   tools/setup.sh MODE --no-build   only install what MODE needs (test.sh, before a build that
+#                                    runs in the background, where sudo could not ask)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -56,7 +58,7 @@ if [ ${#missing[@]} -gt 0 ]; then
     fi
 fi
 
-[ "$mode" = packages ] && exit 0
+[ "$mode" = packages ] || [ "${2:-}" = --no-build ] && exit 0
 
 jobs=$(nproc 2>/dev/null || echo 2)
 if [ "$mode" = sanitize ]; then

@@ -73,8 +73,13 @@ try {
     await page.waitForTimeout(4000);
     const before = await signalArea();
 
+    // The second press comes while the sound still plays; its samples are compared afterwards
+    // (fetching and comparing them may take longer than the sound lasts on a busy machine).
     await page.click('#tools button.listen');
     check(await pressed() === 'true', 'Hören is pressed while the sound plays');
+    await page.click('#tools button.listen');
+    check(await pressed() === 'false' && await played() === 1, 'a second press stops it',
+          `after the second press: ${await played()} sounds, Hören pressed ${await pressed()}`);
     const first = await page.evaluate(() => window.played[0]);
     if (!first) {
         fail('Hören on the finished FSK page played nothing');
@@ -85,8 +90,6 @@ try {
               `Hören plays the slow sound's ${want.length} samples at ${first.rate} a second, every one`,
               `Hören played ${first.samples.length} samples, ${differing} of the ${want.length} of the slow sound differ`);
     }
-    await page.click('#tools button.listen');
-    check(await pressed() === 'false', 'a second press stops it');
 
     await page.keyboard.press('Alt+t');
     await page.waitForTimeout(300);

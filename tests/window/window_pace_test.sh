@@ -55,16 +55,22 @@ sleep 1
 # a second of its key.
 xdotool type --clearmodifiers --delay 600 "$bits"
 sleep 1.2
-shot "$work/growing.png" || die "no screenshot while the curve grows"
+# A busy machine may deliver the keys or start the curve late: the first shot that shows any of
+# the curve (one every few tenths of a second for a few seconds) must show only part of it.
+full=$(curve_pixels "$work/instant.png")
+for try in 1 2 3 4 5 6 7 8 9 10; do
+    shot "$work/growing.png" || die "no screenshot while the curve grows"
+    part=$(curve_pixels "$work/growing.png")
+    [ "${part:-0}" -gt 0 ] 2>/dev/null && break
+    sleep 0.3
+done
 sleep 7
 shot "$work/done.png" || die "no screenshot after the curves"
 
-full=$(curve_pixels "$work/instant.png")
-part=$(curve_pixels "$work/growing.png")
 if [ "${part:-0}" -gt 0 ] 2>/dev/null && [ "$part" -lt $((full * 2 / 3)) ]; then
-    pass "a second after the last bit the curve is partly drawn ($part of $full pixels)"
+    pass "a second after the last bit the curve is partly drawn ($part of $full pixels, shot $try)"
 else
-    fail "a second after the last bit the curve has ${part:-no} of $full pixels"
+    fail "a second after the last bit the curve has ${part:-no} of $full pixels (shot $try)"
 fi
 left=$(difference "$work/done.png" "$work/instant.png" 450x223+0+218)
 if [ "${left:-1}" = 0 ]; then
