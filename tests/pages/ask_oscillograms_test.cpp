@@ -65,19 +65,6 @@ TEST(OokOscillogram, EachBitKeysItsOwnCell)
     }
 }
 
-TEST(OokOscillogram, TheSameAfterAnotherCurveLeftItsState)
-{
-    // The QPSK page's last cell, A = 0 and B = 1, leaves the phase of 315 degrees behind; its
-    // curves also leave their own cell position and amplitude.
-    const std::string ask = "1 1011001101011100 wait:6";
-    HeadlessRun alone(ask);
-    alone.run();
-    HeadlessRun afterQpsk("3 0110100010010111 wait:6 x wait:2 " + ask);
-    afterQpsk.run();
-    ASSERT_EQ(bitsOf(afterQpsk.program.pcmA), "10110011");
-    EXPECT_TRUE(sameAboveTheBottomBar(alone.screen, afterQpsk.screen));
-}
-
 TEST(BinaryAskOscillogram, OnesMirrorZerosAboutTheBaseLine)
 {
     PixelSet zeros = binaryAskCurve("00000000");

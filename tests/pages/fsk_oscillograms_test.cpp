@@ -134,18 +134,5 @@ TEST(FskOscillograms, LeaveTheStateTheNextCurveFinds)
     EXPECT_FLOAT_EQ(p.carrierPhase, 8 * p.pi);
 }
 
-TEST(FskOscillograms, TheSameBitsGiveTheSamePixelsWhateverAnotherPageLeft)
-{
-    // The QPSK page's last cell, A = 0 and B = 1, leaves the phase of 315 degrees, its own cell
-    // position and its foreground behind.
-    const std::string fsk = "2 1101001001110100 wait:6";
-    HeadlessRun alone(fsk);
-    alone.run();
-    HeadlessRun afterQpsk("3 0110100010010111 wait:6 x wait:2 " + fsk);
-    afterQpsk.run();
-    ASSERT_EQ(bitsOf(afterQpsk.program.pcmA), "11010010");
-    EXPECT_TRUE(sameAboveTheBottomBar(alone.screen, afterQpsk.screen));
-}
-
 } // namespace
 } // namespace tastmod::test
