@@ -11,8 +11,10 @@ set -euo pipefail
 cd "$(dirname "$0")"
 jobs=$(nproc 2>/dev/null || echo 2)
 # The long tests mostly wait in real time (a browser, a window under Xvfb): ctest runs three tests
-# a core, so that the short ones keep the cores busy meanwhile.
+# a core, so that the short ones keep the cores busy meanwhile; on a large machine at most eight
+# more than its cores, so that the tests that watch a window in real time are not starved.
 tests=$((jobs * 3))
+[ "$tests" -le $((jobs + 8)) ] || tests=$((jobs + 8))
 
 tools/setup.sh test
 ./web.sh test >/dev/null

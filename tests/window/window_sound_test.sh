@@ -32,10 +32,33 @@ difference() {
     convert "$1" -crop "$crop" +repage "$work/a.png" && convert "$2" -crop "$crop" +repage "$work/b.png" &&
         compare -metric AE "$work/a.png" "$work/b.png" null: 2>&1 | cut -d' ' -f1
 }
-title_is() {   # expected title, what
-    local title
+# The title is the expected one within `within` seconds (default 1; a loaded machine may be late).
+title_is() {   # expected title, what[, within]
+    local title tries=$(( ${3:-1} * 20 ))
     title=$(xdotool getwindowname "$win")
+    while [ "$title" != "$1" ] && [ "$tries" -gt 0 ]; do
+        sleep 0.05
+        tries=$((tries - 1))
+        title=$(xdotool getwindowname "$win")
+    done
     [ "$title" = "$1" ] && pass "$2: the title is \"$title\"" || fail "$2: the title is \"$title\", not \"$1\""
+}
+# Types both signals on the page just opened and waits until the page is finished: two shots
+# 0.7 s apart that are the same above the bottom bar (the entry draws a bit every 0.24 s or so,
+# then the curves at once), within 30 s. The shot is left in $1.
+type_signals_and_wait() {
+    xdotool type --clearmodifiers --delay 100 "$a$b"
+    sleep 4
+    shot "$1" || die "no screenshot of the page"
+    local tries=40
+    while [ "$tries" -gt 0 ]; do
+        sleep 0.7
+        shot "$work/next.png" || die "no screenshot of the page"
+        [ "$(difference "$1" "$work/next.png" 640x446+0+0)" = 0 ] && return 0
+        mv "$work/next.png" "$1"
+        tries=$((tries - 1))
+    done
+    die "the page was still changing after 30 s"
 }
 # Starts the window with its audio going into $work/$1.raw; further arguments go to tastmod.
 start_window() {
@@ -61,26 +84,23 @@ a=10110010 b=01101100
 start_window played
 xdotool key --clearmodifiers 2
 sleep 1
-# The entry takes a bit every 0.24 s or so; then the curves are drawn at once.
-xdotool type --clearmodifiers --delay 100 "$a$b"
-sleep 5
-shot "$work/page.png" || die "no screenshot of the page"
+type_signals_and_wait "$work/page.png"
 xdotool key --clearmodifiers alt+t
-sleep 0.3
 title_is "Tastmod - Ton" "while the sound plays"
 shot "$work/playing.png"
 same=$(difference "$work/page.png" "$work/playing.png" 640x446+0+0)
 [ "${same:-1}" = 0 ] && pass "the sound leaves the screen as it was" || fail "the sound changed ${same:-?} pixels"
+# The notice of Alt+T shows for 1.5 s.
 sleep 1.6
-title_is Tastmod "after the sound (1.2 s)"
+title_is Tastmod "after the sound (1.2 s)" 3
 shot "$work/after.png"
 same=$(difference "$work/page.png" "$work/after.png")
 [ "${same:-1}" = 0 ] && pass "the page is still there: no t reached the program" ||
     fail "after Alt+T the screen differs from the page in ${same:-?} pixels"
 xdotool key --clearmodifiers alt+t
+title_is "Tastmod - Ton" "playing again"
 sleep 0.3
 xdotool key --clearmodifiers alt+t
-sleep 0.3
 title_is Tastmod "a second Alt+T"
 sleep 1.5
 stop_window
@@ -117,10 +137,7 @@ EOF
 start_window muted --mute
 xdotool key --clearmodifiers 2
 sleep 1
-# The entry takes a bit every 0.24 s or so; then the curves are drawn at once.
-xdotool type --clearmodifiers --delay 100 "$a$b"
-sleep 5
-shot "$work/muted-page.png"
+type_signals_and_wait "$work/muted-page.png"
 xdotool key --clearmodifiers alt+t
 sleep 0.3
 title_is Tastmod "Alt+T with --mute"
