@@ -24,11 +24,10 @@
 // run ./web.sh test).
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
-import { createServer } from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { browserSetup } from './browser_setup.mjs';
+import { browserSetup, launchChromium, servePage } from './browser_setup.mjs';
 
 const typed = '01101001 wait:3 10010110 wait:3';
 const bits = `1 wait:1 ${typed}`;
@@ -637,20 +636,10 @@ if (wanted !== undefined && !(wanted in cases)) {
     process.exit(2);
 }
 
-const html = fs.readFileSync(pagePath);
-const server = createServer((request, response) => {
-    response.writeHead(request.url === '/' ? 200 : 404, { 'content-type': 'text/html; charset=utf-8' });
-    response.end(request.url === '/' ? html : '');
-});
-await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-
-const browser = await chromium.launch({
-    executablePath: chromiumPath,
-    args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-           '--disable-component-update', '--disable-sync'],
-});
+const { server, origin } = await servePage(pagePath);
+const browser = await launchChromium(chromium, chromiumPath);
 try {
-    const served = `http://127.0.0.1:${server.address().port}/`;
+    const served = `${origin}/`;
     for (const name of wanted === undefined ? Object.keys(cases) : [wanted])
         await cases[name](browser, served);
 } catch (e) {
